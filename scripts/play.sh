@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs what is missing, builds the game and starts it.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target lineclaim
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "play: no display here. Try the headless mode, for example:"
+    echo "  ./build/release/src/app/lineclaim --help"
+    exit 0
+fi
+exec ./build/release/src/app/lineclaim "$@"

@@ -1,0 +1,78 @@
+#pragma once
+// Behaviour attached to a GameObject. The engine calls the virtual hooks in the
+// frame order documented in engine.h; every hook is optional.
+
+#include <cstddef>
+#include <string>
+
+#include "platform/object.h"
+#include "platform/routine.h"
+
+namespace lc {
+
+class GameObject;
+class Transform;
+struct Collision;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    // A disabled component gets no FixedUpdate/Update/LateUpdate and no contacts.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Routines run on this component; they stop when it is destroyed or its
+    // object is deactivated (disabling the component alone does not stop them).
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    // Template lookups on the owning object.
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+    bool HasStarted() const { return started_; }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnCollisionEnter(const Collision&) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroying_ = false;
+    size_t registryIndex_ = static_cast<size_t>(-1);
+};
+
+}  // namespace lc
+
+#include "platform/game_object.h"
+
+namespace lc {
+template <typename T> T* Component::GetComponent() const { return owner_->template GetComponent<T>(); }
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->template GetComponentInChildren<T>(includeInactive);
+}
+}  // namespace lc

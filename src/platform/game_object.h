@@ -1,0 +1,141 @@
+#pragma once
+// A named node of the scene hierarchy with a layer, an active flag and components.
+// The world owns it; everyone else refers to it through Ref<GameObject>.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace lc {
+
+class Component;
+class Transform;
+class Prefab;
+class World;
+
+class GameObject : public Object {
+public:
+    // Creates an object in the active scene (or under `parent`).
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    int layer() const { return layer_; }
+    void SetLayer(int layer);
+    void SetLayerRecursively(int layer);
+
+    Transform* transform() const { return transform_; }
+    int sceneHandle() const { return scene_; }
+    // Marked for destruction (it goes away at the end of the frame).
+    bool IsDestroyPending() const { return destroyPending_; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
+        T* raw = owned.get();
+        AttachComponent(std::move(owned));
+        return raw;
+    }
+    template <typename T> T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroying(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroying(c.get())) out.push_back(t);
+        return out;
+    }
+    // Depth first, this object first; inactive objects are skipped unless asked.
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Scene-wide lookups over the loaded scenes (active objects only).
+    static GameObject* Find(std::string_view name);
+    template <typename T> static T* FindObjectOfType(bool includeInactive = false);
+    template <typename T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    // Deferred to the end of the frame; the object is deactivated at once.
+    static void Destroy(GameObject* obj);
+    static void Destroy(Component* comp);
+    static void DestroyImmediate(GameObject* obj);
+    static void DestroyImmediate(Component* comp);
+    static void DontDestroyOnLoad(GameObject* obj);
+
+    static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Component;
+    GameObject(std::string name, int scene);
+    void AttachComponent(std::unique_ptr<Component> comp);
+    static bool IsComponentDestroying(const Component* c);
+    void CollectDepthFirst(std::vector<const GameObject*>& out, bool includeInactive) const;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool destroyPending_ = false;
+    int layer_ = 0;
+    int scene_ = 0;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace lc
+
+#include "platform/component.h"
+#include "platform/transform.h"
+#include "platform/world.h"
+
+namespace lc {
+
+template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<const GameObject*> order;
+    CollectDepthFirst(order, includeInactive);
+    for (const GameObject* go : order)
+        if (T* t = go->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<const GameObject*> order;
+    CollectDepthFirst(order, includeInactive);
+    std::vector<T*> out;
+    for (const GameObject* go : order)
+        for (T* t : go->GetComponents<T>()) out.push_back(t);
+    return out;
+}
+
+template <typename T> T* GameObject::FindObjectOfType(bool includeInactive) {
+    for (GameObject* root : World::Current().RootObjectsInHierarchyOrder())
+        if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <typename T> std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (GameObject* root : World::Current().RootObjectsInHierarchyOrder())
+        for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+}
+
+}  // namespace lc

@@ -1,0 +1,101 @@
+#pragma once
+// One input state per frame: touches with phases, the primary pointer and the
+// back key. Screen positions are pixels with y running up from the bottom.
+// Sources (SDL, scripts) feed raw finger events into a TouchTracker; the engine
+// samples it once per frame, after the physics steps.
+
+#include <map>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace lc {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+struct InputState {
+    std::vector<Touch> touches;
+    bool pointerDown = false;  // the primary pointer went down this frame
+    bool pointerUp = false;    // ... went up this frame
+    bool pointerHeld = false;
+    Vector2 pointerPosition;
+    bool backPressed = false;
+};
+
+// Turns finger down/move/up events into per-frame touch phases.
+class TouchTracker {
+public:
+    void FingerDown(int fingerId, Vector2 pos);
+    void FingerMove(int fingerId, Vector2 pos);
+    void FingerUp(int fingerId, Vector2 pos);
+    void FingerUp(int fingerId);
+    void CancelAll();
+    void Back() { back_ = true; }
+    bool IsDown(int fingerId) const;
+    // Produces the state for one frame and clears the per-frame events.
+    InputState Sample();
+
+private:
+    struct Finger {
+        Vector2 pos;
+        Vector2 lastSampled;
+        bool began = true;
+        bool released = false;
+        bool canceled = false;
+        bool moved = false;
+    };
+    std::map<int, Finger> fingers_;
+    bool back_ = false;
+    bool primaryWasDown_ = false;
+    int primaryId_ = -1;
+    Vector2 lastPointer_;
+};
+
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual InputState Sample() = 0;
+};
+
+// Input driven by code: tests and the headless runner.
+class ScriptedInputSource : public InputSource {
+public:
+    TouchTracker& tracker() { return tracker_; }
+    InputState Sample() override { return tracker_.Sample(); }
+
+private:
+    TouchTracker tracker_;
+};
+
+class Input {
+public:
+    static int touchCount() { return static_cast<int>(state_.touches.size()); }
+    static const Touch& GetTouch(int index) { return state_.touches.at(static_cast<size_t>(index)); }
+    static const std::vector<Touch>& touches() { return state_.touches; }
+    // The primary pointer (mouse button 0 or the first finger).
+    static bool GetMouseButtonDown(int button = 0) { return button == 0 && state_.pointerDown; }
+    static bool GetMouseButtonUp(int button = 0) { return button == 0 && state_.pointerUp; }
+    static bool GetMouseButton(int button = 0) { return button == 0 && state_.pointerHeld; }
+    static Vector3 mousePosition() { return Vector3(state_.pointerPosition); }
+    static bool backKeyDown() { return state_.backPressed; }
+    static const InputState& state() { return state_; }
+
+    static void SetSource(InputSource* source) { source_ = source; }
+    static InputSource* source() { return source_; }
+    // Called by the engine once per frame.
+    static void SampleFrame();
+    static void Clear() { state_ = InputState{}; }
+
+private:
+    static inline InputState state_{};
+    static inline InputSource* source_ = nullptr;
+};
+
+}  // namespace lc

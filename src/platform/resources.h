@@ -1,0 +1,33 @@
+#pragma once
+// The resource registry: maps a resource path to what it names. Text assets come
+// from files under the data folder or from texts registered in code; object
+// templates (prefabs) are builders registered by the content layer.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lc {
+
+namespace Resources {
+
+// The data folder (data/ next to the executable, the install prefix, or --data-dir).
+void SetDataDir(const std::filesystem::path& dir);
+const std::filesystem::path& DataDir();
+// Finds data/ next to the executable, then in the install prefix, then
+// $LINECLAIM_DATA_DIR; returns false when none exists.
+bool LocateDataDir(const std::filesystem::path& executablePath);
+
+// A text asset by path ("csv/StageLevelTable"): a registered text first, then
+// DataDir()/path, then DataDir()/path with ".csv" or ".txt" added.
+std::optional<std::string> LoadText(std::string_view path);
+void RegisterText(std::string path, std::string text);
+void UnregisterText(std::string_view path);
+
+// Raw bytes of a file asset under the data folder (maps, sounds, pictures).
+std::optional<std::string> LoadBytes(std::string_view path);
+
+}  // namespace Resources
+
+}  // namespace lc

@@ -1,0 +1,293 @@
+#include "platform/world.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/transform.h"
+
+namespace lc {
+
+namespace {
+std::unique_ptr<World>& WorldSlot() {
+    static std::unique_ptr<World> w;
+    return w;
+}
+// Stays set while a world tears down, so that components dying with it still
+// reach their own world rather than a new one.
+World* g_current = nullptr;
+}  // namespace
+
+World& World::Current() {
+    if (g_current) return *g_current;
+    WorldSlot() = std::make_unique<World>();
+    return *g_current;
+}
+
+void World::Reset() { WorldSlot().reset(); }
+
+World::World() {
+    g_current = this;
+    scenes_.push_back(SceneRecord{"Base", kBaseScene, true, 0});
+}
+
+World::~World() {
+    tearingDown_ = true;
+    routines_.Clear();
+    std::vector<GameObject*> roots = roots_;
+    for (GameObject* r : roots) DestroyNow(r);
+    // Objects created by OnDestroy hooks during teardown.
+    while (!roots_.empty()) {
+        std::vector<GameObject*> more = roots_;
+        for (GameObject* r : more) DestroyNow(r);
+    }
+    owned_.clear();
+    routines_.Clear();
+    g_current = nullptr;
+}
+
+const World::SceneRecord* World::FindScene(int handle) const {
+    for (auto& s : scenes_)
+        if (s.handle == handle) return &s;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::RootObjectsInHierarchyOrder() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    std::vector<const SceneRecord*> order;
+    for (auto& s : scenes_)
+        if (s.loaded) order.push_back(&s);
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->loadOrder < b->loadOrder; });
+    for (const SceneRecord* s : order)
+        for (GameObject* r : roots_)
+            if (r->scene_ == s->handle && !r->destroyPending_) out.push_back(r);
+    for (GameObject* r : roots_)
+        if (r->scene_ == kKeptScene && !r->destroyPending_) out.push_back(r);
+    return out;
+}
+
+std::vector<GameObject*> World::RootObjectsOfScene(int sceneHandle) const {
+    std::vector<GameObject*> out;
+    for (GameObject* r : roots_)
+        if (r->scene_ == sceneHandle) out.push_back(r);
+    return out;
+}
+
+World::ConstructionScope::ConstructionScope() { ++World::Current().constructionDepth_; }
+
+World::ConstructionScope::~ConstructionScope() {
+    World& w = World::Current();
+    if (--w.constructionDepth_ > 0) return;
+    std::vector<Ref<Component>> pending;
+    pending.swap(w.pendingAwake_);
+    for (auto& r : pending)
+        if (Component* c = r.Get()) w.AwakeAndEnable(c);
+}
+
+void World::Adopt(std::unique_ptr<GameObject> go) {
+    GameObject* raw = go.get();
+    owned_.emplace(raw, std::move(go));
+}
+
+void World::AddRoot(GameObject* go) {
+    if (std::find(roots_.begin(), roots_.end(), go) == roots_.end()) roots_.push_back(go);
+}
+
+void World::RemoveRoot(GameObject* go) { std::erase(roots_, go); }
+
+void World::MoveToScene(GameObject* root, int sceneHandle) {
+    std::vector<const GameObject*> all;
+    root->CollectDepthFirst(all, true);
+    for (const GameObject* g : all) const_cast<GameObject*>(g)->scene_ = sceneHandle;
+}
+
+void World::RegisterComponent(Component* c) {
+    c->registryIndex_ = behaviours_.size();
+    behaviours_.push_back(c);
+    if (constructionDepth_ > 0) {
+        pendingAwake_.push_back(Ref<Component>(c));
+        return;
+    }
+    AwakeAndEnable(c);
+}
+
+void World::UnregisterComponent(Component* c) {
+    if (c->registryIndex_ < behaviours_.size() && behaviours_[c->registryIndex_] == c)
+        behaviours_[c->registryIndex_] = nullptr;
+    c->registryIndex_ = static_cast<size_t>(-1);
+}
+
+void World::Guarded(Component* c, void (*call)(Component*)) {
+    try {
+        call(c);
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string(c->name()) + ": " + e.what());
+    } catch (...) {
+        Debug::LogException(std::string(c->name()) + ": unknown failure");
+    }
+}
+
+void World::AwakeAndEnable(Component* c) {
+    GameObject* go = c->gameObject();
+    if (!go || c->destroying_ || !go->activeInHierarchy()) return;
+    Ref<Component> alive(c);
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Guarded(c, [](Component* x) { x->Awake(); });
+        if (!alive) return;
+    }
+    if (c->enabled_ && !c->onEnableCalled_ && go->activeInHierarchy() && !c->destroying_) {
+        c->onEnableCalled_ = true;
+        Guarded(c, [](Component* x) { x->OnEnable(); });
+    }
+}
+
+void World::OnHierarchyActivityChanged(GameObject* root, bool wasActive) {
+    const bool nowActive = root->activeInHierarchy();
+    if (wasActive == nowActive) return;
+    std::vector<const GameObject*> subtree;
+    root->CollectDepthFirst(subtree, true);
+    std::vector<Ref<Component>> comps;
+    for (const GameObject* g : subtree)
+        for (auto& c : g->components_) comps.push_back(Ref<Component>(c.get()));
+    for (auto& r : comps) {
+        Component* c = r.Get();
+        if (!c) continue;
+        if (nowActive) {
+            if (constructionDepth_ > 0 && !c->awoken_) continue;  // the scope will wake it
+            AwakeAndEnable(c);
+        } else {
+            if (!c->gameObject()->activeInHierarchy()) routines_.StopAll(c);
+            if (c->onEnableCalled_ && !c->gameObject()->activeInHierarchy()) {
+                c->onEnableCalled_ = false;
+                Guarded(c, [](Component* x) { x->OnDisable(); });
+            }
+        }
+    }
+}
+
+void World::RunPendingStarts() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (!c || c->started_ || !c->awoken_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        Guarded(c, [](Component* x) { x->Start(); });
+    }
+}
+
+void World::RunPhase(void (*call)(Component*)) {
+    // Components added during the phase join from the next one.
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (!c || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+        Guarded(c, call);
+    }
+}
+
+void World::RunFixedUpdate() { RunPhase([](Component* c) { c->FixedUpdate(); }); }
+void World::RunUpdate() { RunPhase([](Component* c) { c->Update(); }); }
+void World::RunLateUpdate() { RunPhase([](Component* c) { c->LateUpdate(); }); }
+
+void World::ForEachActive(const std::function<void(Component*)>& fn) {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && !c->destroying_ && c->isActiveAndEnabled()) fn(c);
+    }
+}
+
+void World::QueueDestroy(GameObject* go) {
+    if (!go || go->destroyPending_) return;
+    const bool wasActive = go->activeInHierarchy();
+    go->destroyPending_ = true;
+    destroyObjects_.push_back(Ref<GameObject>(go));
+    OnHierarchyActivityChanged(go, wasActive);
+}
+
+void World::QueueDestroy(Component* c) {
+    if (!c || c->destroying_) return;
+    c->destroying_ = true;
+    routines_.StopAll(c);
+    if (c->onEnableCalled_) {
+        c->onEnableCalled_ = false;
+        Guarded(c, [](Component* x) { x->OnDisable(); });
+    }
+    destroyComponents_.push_back(Ref<Component>(c));
+}
+
+void World::DestroyNow(GameObject* go) {
+    if (!go) return;
+    Ref<GameObject> alive(go);
+    const bool wasActive = go->activeInHierarchy();
+    go->destroyPending_ = true;
+    if (wasActive) OnHierarchyActivityChanged(go, true);
+    if (!alive) return;
+
+    std::vector<const GameObject*> subtree;
+    go->CollectDepthFirst(subtree, true);
+    std::vector<Ref<Component>> comps;
+    for (const GameObject* g : subtree) {
+        const_cast<GameObject*>(g)->destroyPending_ = true;
+        for (auto& c : g->components_) comps.push_back(Ref<Component>(c.get()));
+    }
+    for (auto& r : comps) {
+        Component* c = r.Get();
+        if (!c) continue;
+        routines_.StopAll(c);
+        const bool wasAwake = c->awoken_;
+        c->destroying_ = true;
+        if (wasAwake) Guarded(c, [](Component* x) { x->OnDestroy(); });
+    }
+    if (!alive) return;
+    go->transform()->DetachFromParent();
+    RemoveRoot(go);
+    // Delete leaves first so that no object outlives its parent.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        auto* g = const_cast<GameObject*>(*it);
+        RemoveRoot(g);
+        auto found = owned_.find(g);
+        if (found != owned_.end()) {
+            std::unique_ptr<GameObject> doomed = std::move(found->second);
+            owned_.erase(found);
+            doomed->transform_->children_.clear();
+            doomed.reset();
+        }
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (!c) return;
+    GameObject* go = c->gameObject();
+    if (c == go->transform_) return;  // a transform lives as long as its object
+    if (!c->destroying_) QueueDestroy(c);
+    const bool wasAwake = c->awoken_;
+    Ref<Component> alive(c);
+    if (wasAwake) Guarded(c, [](Component* x) { x->OnDestroy(); });
+    if (!alive) return;
+    auto& list = go->components_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == c) { list.erase(it); break; }
+}
+
+void World::ProcessDestroyQueue() {
+    // Destroying may queue more (OnDestroy hooks); run until quiet.
+    for (int round = 0; round < 16 && (!destroyComponents_.empty() || !destroyObjects_.empty()); ++round) {
+        std::vector<Ref<Component>> comps;
+        comps.swap(destroyComponents_);
+        for (auto& r : comps)
+            if (Component* c = r.Get()) DestroyComponentNow(c);
+        std::vector<Ref<GameObject>> objs;
+        objs.swap(destroyObjects_);
+        for (auto& r : objs)
+            if (GameObject* g = r.Get()) DestroyNow(g);
+    }
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+}
+
+}  // namespace lc

@@ -1,0 +1,30 @@
+#pragma once
+// A fresh world and clock for every test.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/world.h"
+
+namespace lc::testing {
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetEngine(); }
+    void TearDown() override { ResetEngine(); }
+
+    static void ResetEngine() {
+        World::Reset();
+        Engine::ResetTime();
+        Input::SetSource(nullptr);
+        Input::Clear();
+    }
+    // 50 frames of 0.02 s: one physics step per frame.
+    HeadlessDriver driver{0.02f};
+};
+
+}  // namespace lc::testing
