@@ -145,6 +145,14 @@ void World::AwakeAndEnable(Component* c) {
     }
 }
 
+void World::DeliverCollision(Component* c, const Collision& collision) {
+    try {
+        c->OnCollisionEnter(collision);
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string(c->name()) + ": " + e.what());
+    }
+}
+
 void World::OnHierarchyActivityChanged(GameObject* root, bool wasActive) {
     const bool nowActive = root->activeInHierarchy();
     if (wasActive == nowActive) return;

@@ -17,6 +17,7 @@ namespace lc {
 class Component;
 class GameObject;
 class Transform;
+struct Collision;
 
 class World {
 public:
@@ -71,6 +72,7 @@ public:
     void AddRoot(GameObject* go);
     void RemoveRoot(GameObject* go);
     void MoveToScene(GameObject* root, int sceneHandle);
+    void DeliverCollision(Component* c, const Collision& collision);
 
     static constexpr int kKeptScene = -1;  // DontDestroyOnLoad
     static constexpr int kBaseScene = 0;

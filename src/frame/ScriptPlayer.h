@@ -1,0 +1,47 @@
+#pragma once
+// Plays a parsed input script into a TouchTracker, one frame at a time. World
+// coordinates are turned into screen pixels through the main camera of the frame
+// in which each finger event happens.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/InputScript.h"
+#include "platform/input.h"
+
+namespace lc {
+
+class ScriptPlayer {
+public:
+    struct Hooks {
+        std::function<bool()> isEnded;                                   // until-end
+        std::function<bool(const std::string& id, bool ok)> pressPopup;  // press / cancel
+    };
+
+    ScriptPlayer(std::vector<ScriptCommand> commands, TouchTracker& tracker, Hooks hooks);
+
+    // Feeds the input for the frame that is about to run; `now` is game seconds
+    // since the stage opened.
+    void BeforeFrame(float now);
+    bool Finished() const { return index_ >= commands_.size(); }
+    // The line of the command that failed (a popup that was not open), 0 when none.
+    int FailedLine() const { return failedLine_; }
+    const std::string& Failure() const { return failure_; }
+
+private:
+    Vector2 ToScreen(const ScriptCommand& c, float x, float y) const;
+    bool Step(const ScriptCommand& c, float now);
+    void Fail(const ScriptCommand& c, std::string why);
+
+    std::vector<ScriptCommand> commands_;
+    TouchTracker& tracker_;
+    Hooks hooks_;
+    size_t index_ = 0;
+    float started_ = -1;   // when the current command began
+    int phase_ = 0;        // progress inside the current command
+    int failedLine_ = 0;
+    std::string failure_;
+};
+
+}  // namespace lc

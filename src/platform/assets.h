@@ -1,0 +1,69 @@
+#pragma once
+// Shared assets by resource path: pictures, materials and audio clips. Each kind
+// has a registry filled by the content layer and loaders that make an asset
+// from the data folder on request.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render.h"
+
+namespace lc {
+
+// Decoded sound: interleaved 16-bit samples.
+struct AudioClip {
+    std::string name;
+    int sampleRate = 44100;
+    int channels = 1;
+    std::vector<int16_t> samples;
+    float length() const {
+        return channels > 0 && sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(channels * sampleRate) : 0.0f;
+    }
+};
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+template <typename T>
+class AssetRegistry {
+public:
+    using Ptr = std::shared_ptr<T>;
+    using Loader = std::function<Ptr(std::string_view path)>;
+
+    static void Register(std::string path, Ptr asset) { Map()[std::move(path)] = std::move(asset); }
+    static void AddLoader(Loader loader) { Loaders().push_back(std::move(loader)); }
+    // The asset at `path`, or null.
+    static Ptr Load(std::string_view path) {
+        auto& m = Map();
+        if (auto it = m.find(path); it != m.end()) return it->second;
+        for (auto& l : Loaders())
+            if (Ptr p = l(path)) {
+                m.emplace(std::string(path), p);
+                return p;
+            }
+        return nullptr;
+    }
+    static void Clear() {
+        Map().clear();
+        Loaders().clear();
+    }
+
+private:
+    static std::map<std::string, Ptr, std::less<>>& Map() {
+        static std::map<std::string, Ptr, std::less<>> m;
+        return m;
+    }
+    static std::vector<Loader>& Loaders() {
+        static std::vector<Loader> l;
+        return l;
+    }
+};
+
+using SpriteAssets = AssetRegistry<Sprite>;
+using MaterialAssets = AssetRegistry<Material>;
+using AudioClipAssets = AssetRegistry<AudioClip>;
+
+}  // namespace lc
