@@ -94,6 +94,7 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    bool isRoot_ = false;
     int layer_ = 0;
     int scene_ = 0;
     Transform* transform_ = nullptr;

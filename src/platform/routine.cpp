@@ -171,17 +171,15 @@ void RoutineScheduler::StopAll(const Component* owner) {
 }
 
 void RoutineScheduler::Run(Phase phase) {
-    // Routines started during this pass wait for the next one.
-    std::vector<uint64_t> ids;
-    ids.reserve(entries_.size());
-    for (auto& [id, e] : entries_)
-        if (e.handle) ids.push_back(id);
-    for (uint64_t id : ids) {
-        Entry* e = Find(id);
-        if (!e) continue;
-        if (!OwnerAlive(*e)) { Finish(id); continue; }
-        if (e->stopRequested) { Finish(id); continue; }
-        if (Ready(*e, phase)) Resume(id);
+    // Map nodes stay put on insertion and entries are only erased by Compact, so
+    // the pass can walk the map itself; routines started during the pass have
+    // higher ids and wait for the next one.
+    const uint64_t last = nextId_ - 1;
+    for (auto it = entries_.begin(); it != entries_.end() && it->first <= last; ++it) {
+        Entry& e = it->second;
+        if (!e.handle) continue;
+        if (e.stopRequested || !OwnerAlive(e)) { Finish(it->first); continue; }
+        if (Ready(e, phase)) Resume(it->first);
     }
     if (depth_ == 0) Compact();
 }

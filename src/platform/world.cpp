@@ -36,12 +36,11 @@ World::World() {
 World::~World() {
     tearingDown_ = true;
     routines_.Clear();
-    std::vector<GameObject*> roots = roots_;
-    for (GameObject* r : roots) DestroyNow(r);
-    // Objects created by OnDestroy hooks during teardown.
+    // From the newest root back, so that each removal from the root list is cheap.
     while (!roots_.empty()) {
-        std::vector<GameObject*> more = roots_;
-        for (GameObject* r : more) DestroyNow(r);
+        GameObject* last = roots_.back();
+        DestroyNow(last);
+        if (!roots_.empty() && roots_.back() == last) roots_.pop_back();  // never spin on one root
     }
     owned_.clear();
     routines_.Clear();
@@ -93,10 +92,21 @@ void World::Adopt(std::unique_ptr<GameObject> go) {
 }
 
 void World::AddRoot(GameObject* go) {
-    if (std::find(roots_.begin(), roots_.end(), go) == roots_.end()) roots_.push_back(go);
+    if (go->isRoot_) return;
+    go->isRoot_ = true;
+    roots_.push_back(go);
 }
 
-void World::RemoveRoot(GameObject* go) { std::erase(roots_, go); }
+void World::RemoveRoot(GameObject* go) {
+    if (!go->isRoot_) return;
+    go->isRoot_ = false;
+    // Short-lived objects (dots, effects) sit near the end.
+    for (size_t i = roots_.size(); i-- > 0;)
+        if (roots_[i] == go) {
+            roots_.erase(roots_.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
 
 void World::MoveToScene(GameObject* root, int sceneHandle) {
     std::vector<const GameObject*> all;

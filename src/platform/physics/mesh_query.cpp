@@ -206,6 +206,7 @@ bool TriangleMeshIndex::Build(std::span<const Vector3> worldVertices, std::span<
         next.invCell_ = static_cast<float>(1.0 / layout.cell);
         next.cellsX_ = layout.cellsX;
         next.cellsY_ = layout.cellsY;
+        next.triangles_.resize(next.triangleCount_);
         std::vector<Entry> entries;
         entries.reserve(placed.size());
         double inv = 1.0 / layout.cell;
@@ -213,7 +214,10 @@ bool TriangleMeshIndex::Build(std::span<const Vector3> worldVertices, std::span<
             auto cell = [&](double v, double origin, int cells) {
                 return static_cast<uint16_t>(CellRangeIndex(v, origin, inv, cells));
             };
-            entries.push_back({p.triangle, p.index, cell(p.minX, layout.originX, layout.cellsX),
+            next.triangles_[p.index] = p.triangle;
+            entries.push_back({static_cast<float>(p.minX), static_cast<float>(p.minY),
+                               static_cast<float>(p.maxX), static_cast<float>(p.maxY), p.index,
+                               cell(p.minX, layout.originX, layout.cellsX),
                                cell(p.minY, layout.originY, layout.cellsY),
                                cell(p.maxX, layout.originX, layout.cellsX),
                                cell(p.maxY, layout.originY, layout.cellsY)});
@@ -278,18 +282,40 @@ void TriangleMeshIndex::WalkCells(const Segment& s, VisitCell&& visit) const {
 }
 
 namespace {
+
+// The segment's x-y shadow. A hit lies in it and in the widened box of its
+// triangle, so boxes that miss it need no 3D test.
+struct Shadow {
+    float minX, minY, maxX, maxY;
+
+    explicit Shadow(const triangle_cast::Segment& s) {
+        Vector3 to = s.isPoint ? s.from : s.from + s.dir;
+        minX = Mathf::Min(s.from.x, to.x);
+        maxX = Mathf::Max(s.from.x, to.x);
+        minY = Mathf::Min(s.from.y, to.y);
+        maxY = Mathf::Max(s.from.y, to.y);
+    }
+    template <class Entry>
+    bool Meets(const Entry& e) const {
+        return e.minX <= maxX && e.maxX >= minX && e.minY <= maxY && e.maxY >= minY;
+    }
+};
+
 template <class Entry>
 bool SeenBefore(const Entry& e, int prevX, int prevY) {
     return prevX >= e.cellX0 && prevX <= e.cellX1 && prevY >= e.cellY0 && prevY <= e.cellY1;
 }
+
 }  // namespace
 
 void TriangleMeshIndex::CollectHits(const Segment& s, NearestHits& hits) const {
+    Shadow shadow(s);
     WalkCells(s, [&](int cell, int prevX, int prevY) {
         const Entry* end = entries_.data() + cellStart_[cell + 1];
         for (const Entry* e = entries_.data() + cellStart_[cell]; e != end; ++e) {
             float t;
-            if (!SeenBefore(*e, prevX, prevY) && triangle_cast::Hit(s, e->triangle, t))
+            if (shadow.Meets(*e) && !SeenBefore(*e, prevX, prevY) &&
+                triangle_cast::Hit(s, triangles_[e->index], t))
                 hits.Add(t, e->index);
         }
         return hits.Bound();
@@ -297,13 +323,14 @@ void TriangleMeshIndex::CollectHits(const Segment& s, NearestHits& hits) const {
 }
 
 bool TriangleMeshIndex::LowestWithin(const Segment& s, float maxT, int& triangle, float& t) const {
+    Shadow shadow(s);
     triangle = INT_MAX;
     WalkCells(s, [&](int cell, int prevX, int prevY) {
         for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
             const Entry& e = entries_[i];
             float hit;
-            if (e.index < triangle && !SeenBefore(e, prevX, prevY) &&
-                triangle_cast::Hit(s, e.triangle, hit) && hit <= maxT) {
+            if (e.index < triangle && shadow.Meets(e) && !SeenBefore(e, prevX, prevY) &&
+                triangle_cast::Hit(s, triangles_[e.index], hit) && hit <= maxT) {
                 triangle = e.index;
                 t = hit;
             }
@@ -313,7 +340,7 @@ bool TriangleMeshIndex::LowestWithin(const Segment& s, float maxT, int& triangle
     return triangle != INT_MAX;
 }
 
-bool TriangleMeshIndex::Linecast(Vector3 from, Vector3 to, RayHit& out) const {
+bool TriangleMeshIndex::Linecast(const Vector3& from, const Vector3& to, RayHit& out) const {
     Segment s = triangle_cast::MakeSegment(from, to);
     if (!s.valid || entries_.empty()) return false;
     NearestHits hits(s.tieWindow);

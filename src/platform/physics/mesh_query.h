@@ -58,20 +58,21 @@ public:
 
     // First hit along the segment; false when nothing is hit or an end is not finite.
     // Safe to call from several threads at once.
-    bool Linecast(Vector3 from, Vector3 to, RayHit& out) const;
+    bool Linecast(const Vector3& from, const Vector3& to, RayHit& out) const;
 
     int TriangleCount() const { return triangleCount_; }
     // Box around every vertex that a triangle uses; zero when there are none.
     Bounds bounds() const { return bounds_; }
 
 private:
-    // A triangle as stored in one cell. Triangles are copied into every cell they
-    // touch so that a cast reads one contiguous run; `cells` is the rectangle of
-    // cells holding the triangle, which tells a walk whether it met it already.
+    // A triangle's place in one cell. Its x-y box, widened by the hit
+    // tolerances, turns most candidates away before the 3D test; the cell
+    // rectangle (the cells holding the triangle) tells a walk whether it met the
+    // triangle already.
     struct Entry {
-        triangle_cast::Triangle triangle;
-        int index = 0;
-        uint16_t cellX0 = 0, cellY0 = 0, cellX1 = 0, cellY1 = 0;
+        float minX, minY, maxX, maxY;
+        int index;
+        uint16_t cellX0, cellY0, cellX1, cellY1;
     };
     using Segment = triangle_cast::Segment;
     class NearestHits;
@@ -82,6 +83,7 @@ private:
     void CollectHits(const Segment& seg, NearestHits& hits) const;
     bool LowestWithin(const Segment& seg, float maxT, int& triangle, float& t) const;
 
+    std::vector<triangle_cast::Triangle> triangles_;  // by triangle index
     std::vector<Entry> entries_;
     std::vector<uint32_t> cellStart_;  // cell c holds entries_[cellStart_[c] .. cellStart_[c+1])
     float originX_ = 0, originY_ = 0, invCell_ = 1;

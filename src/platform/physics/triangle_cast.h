@@ -31,7 +31,7 @@ inline bool IsFinite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-inline Segment MakeSegment(Vector3 from, Vector3 to) {
+inline Segment MakeSegment(const Vector3& from, const Vector3& to) {
     Segment s;
     s.from = from;
     s.dir = to - from;
