@@ -1,0 +1,85 @@
+#pragma once
+// Every text id the code looks up in GameText. Code names texts through these
+// constants only, and every new id is added here and to kAllTextIds, so that the
+// data checker can prove each one has a text in all fifteen languages.
+// (Ids that come from the tables, such as CharacterTable::NameStrID, are checked
+// from the tables themselves.)
+
+#include <array>
+#include <string_view>
+
+namespace lc::TextIds {
+
+// Pop-up bodies.
+inline constexpr std::string_view Game_ActingAdd = "Game_ActingAdd";
+inline constexpr std::string_view Game_Retry = "Game_Retry";
+inline constexpr std::string_view Game_GoLobby = "Game_GoLobby";
+inline constexpr std::string_view Game_GoLobby_Challenge = "Game_GoLobby_Challenge";
+inline constexpr std::string_view Game_NextStage = "Game_NextStage";
+inline constexpr std::string_view Game_NoLobby = "Game_NoLobby";
+inline constexpr std::string_view Game_NoNextStage = "Game_NoNextStage";
+inline constexpr std::string_view ui_please_vote = "ui_please_vote";
+inline constexpr std::string_view UI_PopupText_ChallengeComplete = "UI_PopupText_ChallengeComplete";
+inline constexpr std::string_view Game_PopupText_NotPutIn = "Game_PopupText_NotPutIn";
+inline constexpr std::string_view Game_PopupText_NotCut = "Game_PopupText_NotCut";
+inline constexpr std::string_view Game_PopupText_NotJoin = "Game_PopupText_NotJoin";
+inline constexpr std::string_view UI_PopupText_GameQuit = "UI_PopupText_GameQuit";
+inline constexpr std::string_view Shop_ButtonUI_Text_CharacterBuyDone = "Shop_ButtonUI_Text_CharacterBuyDone";
+inline constexpr std::string_view UI_PopupText_CoinLess = "UI_PopupText_CoinLess";
+inline constexpr std::string_view UI_PopupText_Equip = "UI_PopupText_Equip";
+inline constexpr std::string_view UI_PopupText_LanguageDesc = "UI_PopupText_LanguageDesc";
+inline constexpr std::string_view UI_PopupText_LanguageSuccess = "UI_PopupText_LanguageSuccess";
+inline constexpr std::string_view UI_PopUpText_LoginFailReDo = "UI_PopUpText_LoginFailReDo";
+inline constexpr std::string_view UI_PopUpText_RecommandLoginWarning = "UI_PopUpText_RecommandLoginWarning";
+inline constexpr std::string_view UI_PopupText_SaveWarning = "UI_PopupText_SaveWarning";
+inline constexpr std::string_view UI_PopupText_SaveSuccess = "UI_PopupText_SaveSuccess";
+inline constexpr std::string_view UI_PopupText_SaveFail = "UI_PopupText_SaveFail";
+inline constexpr std::string_view UI_PopupText_LoadWarning = "UI_PopupText_LoadWarning";
+inline constexpr std::string_view UI_PopupText_LoadSuccess = "UI_PopupText_LoadSuccess";
+inline constexpr std::string_view UI_PopupText_LoadDataEmpty = "UI_PopupText_LoadDataEmpty";
+inline constexpr std::string_view UI_PopupText_LoadFail = "UI_PopupText_LoadFail";
+inline constexpr std::string_view UI_PopupText_CharacterBuy =
+    "UI_PopupText_CharacterBuy";  // format: {0} name, {1} price
+inline constexpr std::string_view UI_PopupText_ChallengeModeOpen = "UI_PopupText_ChallengeModeOpen";
+inline constexpr std::string_view UI_PopupText_ChallengeModeEnter = "UI_PopupText_ChallengeModeEnter";
+
+// Shop details.
+inline constexpr std::string_view UI_Occupy = "UI_Occupy";
+inline constexpr std::string_view UI_OccupyPerCent = "UI_OccupyPerCent";
+
+inline constexpr std::array kAllTextIds = {
+    Game_ActingAdd,
+    Game_Retry,
+    Game_GoLobby,
+    Game_GoLobby_Challenge,
+    Game_NextStage,
+    Game_NoLobby,
+    Game_NoNextStage,
+    ui_please_vote,
+    UI_PopupText_ChallengeComplete,
+    Game_PopupText_NotPutIn,
+    Game_PopupText_NotCut,
+    Game_PopupText_NotJoin,
+    UI_PopupText_GameQuit,
+    Shop_ButtonUI_Text_CharacterBuyDone,
+    UI_PopupText_CoinLess,
+    UI_PopupText_Equip,
+    UI_PopupText_LanguageDesc,
+    UI_PopupText_LanguageSuccess,
+    UI_PopUpText_LoginFailReDo,
+    UI_PopUpText_RecommandLoginWarning,
+    UI_PopupText_SaveWarning,
+    UI_PopupText_SaveSuccess,
+    UI_PopupText_SaveFail,
+    UI_PopupText_LoadWarning,
+    UI_PopupText_LoadSuccess,
+    UI_PopupText_LoadDataEmpty,
+    UI_PopupText_LoadFail,
+    UI_PopupText_CharacterBuy,
+    UI_PopupText_ChallengeModeOpen,
+    UI_PopupText_ChallengeModeEnter,
+    UI_Occupy,
+    UI_OccupyPerCent,
+};
+
+}  // namespace lc::TextIds

@@ -1,0 +1,69 @@
+"""The stage rows of StageLevelTable.
+
+========================================================================
+  ADD STAGES HERE. One entry per stage, in play order.
+  Normal stages unlock one after the other in this order; every twenty
+  form one page of the lobby. Challenge stages are drawn at random among
+  the uncleared ones of the lowest level left, so `level` orders a run.
+  The map name is the name of the compiled stage map resource.
+  Star thresholds are percentages and must rise: (one, two, three stars).
+========================================================================
+"""
+
+# Tutorial shown on a normal stage until it is cleared (0 = none).
+# Values of the game's tutorial kinds; a stage with a tool tutorial must
+# start with that tool, the camera tutorial needs a map worth zooming into.
+NO_TUTORIAL = 0
+TUTO_PUT_IN = 1
+TUTO_PUT_OUT = 2
+TUTO_CUT = 3
+TUTO_JOIN = 4
+TUTO_ADS = 6
+TUTO_CAMERA = 7
+
+# (map name, tutorial, star thresholds)
+NORMAL_STAGES = [
+    ("Stage_Normal_01", TUTO_PUT_IN, (40, 60, 80)),
+    ("Stage_Normal_02", TUTO_PUT_OUT, (41, 61, 80)),
+    ("Stage_Normal_03", TUTO_CUT, (42, 62, 81)),
+    ("Stage_Normal_04", TUTO_JOIN, (43, 63, 81)),
+    ("Stage_Normal_05", NO_TUTORIAL, (44, 64, 82)),
+    ("Stage_Normal_06", TUTO_ADS, (45, 65, 82)),
+    ("Stage_Normal_07", NO_TUTORIAL, (46, 66, 83)),
+    ("Stage_Normal_08", TUTO_CAMERA, (47, 67, 83)),
+    ("Stage_Normal_09", NO_TUTORIAL, (48, 68, 84)),
+    ("Stage_Normal_10", NO_TUTORIAL, (49, 69, 84)),
+    ("Stage_Normal_11", NO_TUTORIAL, (50, 70, 85)),
+    ("Stage_Normal_12", NO_TUTORIAL, (51, 71, 85)),
+]
+
+# (map name, challenge level, star thresholds); levels start at 1.
+CHALLENGE_STAGES = [
+    ("Stage_Challenge_01", 1, (50, 65, 80)),
+    ("Stage_Challenge_02", 1, (52, 67, 82)),
+    ("Stage_Challenge_03", 2, (55, 70, 85)),
+]
+
+# ======================================================================
+
+# Row ids: normal stages count from 1, challenge stages from 1001, so that
+# adding a normal stage never renumbers a challenge row.
+FIRST_NORMAL_TID = 1
+FIRST_CHALLENGE_TID = 1001
+MODE_NORMAL = 1
+MODE_CHALLENGE = 2
+
+
+def icon_name(map_name):
+    return "UI/StageIcon/" + map_name
+
+
+def stage_rows():
+    """Normal rows first, then challenge rows: (tid, mode, tutorial, level, map, bonus, stars, icon)."""
+    rows = []
+    for offset, (name, tutorial, stars) in enumerate(NORMAL_STAGES):
+        rows.append((FIRST_NORMAL_TID + offset, MODE_NORMAL, tutorial, 0, name, 0, stars, icon_name(name)))
+    for offset, (name, level, stars) in enumerate(CHALLENGE_STAGES):
+        rows.append((FIRST_CHALLENGE_TID + offset, MODE_CHALLENGE, NO_TUTORIAL, level, name, 0, stars,
+                     icon_name(name)))
+    return rows
