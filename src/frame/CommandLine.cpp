@@ -1,0 +1,106 @@
+#include "frame/CommandLine.h"
+
+#include <charconv>
+
+namespace lc {
+namespace {
+
+bool ToInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+bool ToFloat(const std::string& s, float& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+bool ToSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    return ToInt(s.substr(0, x), w) && ToInt(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+bool ParseStageRef(const std::string& text, bool& normal, int& index) {
+    auto colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    std::string kind = text.substr(0, colon);
+    if (kind == "Normal") normal = true;
+    else if (kind == "Challenge") normal = false;
+    else return false;
+    return ToInt(text.substr(colon + 1), index) && index >= 0;
+}
+
+std::string CommandLineHelp() {
+    return "usage: lineclaim [options]\n"
+           "  (no mode)                  play in a window\n"
+           "  --headless                 play without a window from a script; prints the result\n"
+           "      --stage TYPE:INDEX     Normal:0 .. / Challenge:0 ..\n"
+           "      --map FILE             play a compiled map file directly\n"
+           "      --script FILE          timed inputs (see docs/headless.md)\n"
+           "      --json                 print the result as one JSON object\n"
+           "      --time-limit SECONDS   give up after this much game time (default 300)\n"
+           "  --screenshot OUT.png       render one frame offscreen and write it\n"
+           "      [--stage …] [--script FILE] [--at SECONDS] [--size WxH]\n"
+           "  --data-dir DIR             where the game's data folder is\n"
+           "  --save-dir DIR             where progress is kept\n"
+           "  --lang CODE                language (ko, en, ja, zh_CN, zh_TW, de, fr, es, pt, ru, it, id, th, tr, ar)\n"
+           "  --seed N                   seed of the random source\n"
+           "  --windowed WxH | --fullscreen\n"
+           "  --help, --version\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult r;
+    CommandLine& o = r.options;
+    auto need = [&](size_t& i, const std::string& flag, std::string& out) {
+        if (i + 1 >= args.size()) {
+            r.error = flag + " needs a value";
+            return false;
+        }
+        out = args[++i];
+        return true;
+    };
+    for (size_t i = 0; i < args.size() && r.ok(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        if (a == "--help" || a == "-h") o.mode = CommandLine::Mode::Help;
+        else if (a == "--version") o.mode = CommandLine::Mode::Version;
+        else if (a == "--headless") o.mode = CommandLine::Mode::Headless;
+        else if (a == "--json") o.json = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--screenshot") { if (need(i, a, o.screenshotOut)) o.mode = CommandLine::Mode::Screenshot; }
+        else if (a == "--stage") {
+            if (need(i, a, o.stage)) {
+                bool normal;
+                int idx;
+                if (!ParseStageRef(o.stage, normal, idx)) r.error = "--stage wants TYPE:INDEX such as Normal:3, not '" + o.stage + "'";
+            }
+        }
+        else if (a == "--map") need(i, a, o.mapFile);
+        else if (a == "--script") need(i, a, o.scriptFile);
+        else if (a == "--data-dir") need(i, a, o.dataDir);
+        else if (a == "--save-dir") need(i, a, o.saveDir);
+        else if (a == "--lang") need(i, a, o.lang);
+        else if (a == "--at") { if (need(i, a, v) && (!ToFloat(v, o.atSeconds) || o.atSeconds < 0)) r.error = "--at wants seconds, not '" + v + "'"; }
+        else if (a == "--time-limit") { if (need(i, a, v) && (!ToFloat(v, o.timeLimit) || o.timeLimit <= 0)) r.error = "--time-limit wants seconds, not '" + v + "'"; }
+        else if (a == "--size" || a == "--windowed") { if (need(i, a, v) && !ToSize(v, o.width, o.height)) r.error = a + " wants WIDTHxHEIGHT, not '" + v + "'"; }
+        else if (a == "--seed") {
+            if (need(i, a, v)) {
+                unsigned long long s = 0;
+                auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+                if (ec != std::errc() || p != v.data() + v.size()) r.error = "--seed wants a number, not '" + v + "'";
+                else o.seed = s;
+            }
+        }
+        else r.error = "unknown option '" + a + "' (see --help)";
+    }
+    if (!r.ok()) return r;
+    if (o.mode == CommandLine::Mode::Headless) {
+        if (o.scriptFile.empty()) r.error = "--headless needs --script FILE";
+        else if (o.stage.empty() == o.mapFile.empty()) r.error = "--headless needs exactly one of --stage or --map";
+    }
+    return r;
+}
+
+}  // namespace lc
