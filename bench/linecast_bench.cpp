@@ -1,6 +1,7 @@
 // Mesh line casts against a map-sized strip mesh (5,000 triangles): the casts
 // along z that the line-graph build issues by the million, nearly-z casts,
-// short slanted casts and in-plane-ish casts across several cells.
+// short slanted casts and in-plane-ish casts across several cells; a scan of
+// every triangle as the baseline, and the index build.
 
 #include <benchmark/benchmark.h>
 
@@ -111,6 +112,34 @@ void BM_LinecastInPlaneAcrossCells(benchmark::State& state) {
     RunCasts(state, casts);
 }
 BENCHMARK(BM_LinecastInPlaneAcrossCells);
+
+// Baseline for the ratio: every triangle tested, no index.
+void BM_LinecastAlongZScanningAll(benchmark::State& state) {
+    static const std::vector<Cast> casts = MakeCasts(1, [](std::mt19937& rng, Vector3 p, Vector3& from) {
+        bool up = rng() % 2 == 0;
+        from = {p.x, p.y, up ? -1.0f : 1.0f};
+        return Vector3{p.x, p.y, up ? 1.0f : -1.0f};
+    });
+    const test_support::StripMesh& mesh = Mesh();
+    std::vector<triangle_cast::Triangle> triangles;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        triangles.push_back(triangle_cast::MakeTriangle(mesh.vertices[mesh.indices[i]],
+                                                        mesh.vertices[mesh.indices[i + 1]],
+                                                        mesh.vertices[mesh.indices[i + 2]]));
+    size_t i = 0;
+    for (auto _ : state) {
+        const Cast& c = casts[i++ & (kCasts - 1)];
+        triangle_cast::Segment seg = triangle_cast::MakeSegment(c.from, c.to);
+        float best = 2;
+        for (const triangle_cast::Triangle& tri : triangles) {
+            float t;
+            if (triangle_cast::Hit(seg, tri, t) && t < best) best = t;
+        }
+        benchmark::DoNotOptimize(best);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_LinecastAlongZScanningAll);
 
 void BM_LinecastIndexBuild(benchmark::State& state) {
     const test_support::StripMesh& mesh = Mesh();

@@ -28,7 +28,7 @@ struct Placed {
 };
 
 struct GridLayout {
-    double originX = 0, originY = 0, cell = 1;
+    double originX = 0, originY = 0, invCell = 1;
     int cellsX = 1, cellsY = 1;
 };
 
@@ -91,35 +91,60 @@ std::vector<Placed> PlaceTriangles(std::span<const Vector3> vertices, std::span<
     return placed;
 }
 
+int CellRangeIndex(double coord, double origin, double invCell, int cells) {
+    double g = std::floor((coord - origin) * invCell);
+    return static_cast<int>(std::clamp(g, 0.0, static_cast<double>(cells - 1)));
+}
+
+// Fixes the grid for one cell size. Origin and scale are rounded to the float
+// values that casts use, so that placing and casting agree as far as they can.
+void SetCellSize(GridLayout& g, double cell, double width, double height) {
+    g.cellsX = std::clamp(static_cast<int>(std::ceil(width / cell)), 1, kMaxCellsPerAxis);
+    g.cellsY = std::clamp(static_cast<int>(std::ceil(height / cell)), 1, kMaxCellsPerAxis);
+    g.invCell = static_cast<float>(1.0 / cell);
+}
+
+double EntryCount(const std::vector<Placed>& placed, const GridLayout& g) {
+    double count = 0;
+    for (const Placed& p : placed) {
+        int x0 = CellRangeIndex(p.minX, g.originX, g.invCell, g.cellsX);
+        int x1 = CellRangeIndex(p.maxX, g.originX, g.invCell, g.cellsX);
+        int y0 = CellRangeIndex(p.minY, g.originY, g.invCell, g.cellsY);
+        int y1 = CellRangeIndex(p.maxY, g.originY, g.invCell, g.cellsY);
+        count += static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1);
+    }
+    return count;
+}
+
 // Cells about as large as a typical triangle keep both the copies per triangle
-// and the triangles per cell small; the cell count stays within a few per triangle.
+// and the triangles per cell small. The cell count stays within a few per
+// triangle, and the copies too: a few huge triangles over many small ones
+// would otherwise be copied into thousands of cells each.
 GridLayout ChooseLayout(const std::vector<Placed>& placed) {
     GridLayout g;
+    double minX = std::numeric_limits<double>::max(), minY = minX;
     double maxX = -std::numeric_limits<double>::max(), maxY = maxX;
-    g.originX = g.originY = std::numeric_limits<double>::max();
     double extentSum = 0;
     for (const Placed& p : placed) {
-        g.originX = std::min(g.originX, p.minX);
-        g.originY = std::min(g.originY, p.minY);
+        minX = std::min(minX, p.minX);
+        minY = std::min(minY, p.minY);
         maxX = std::max(maxX, p.maxX);
         maxY = std::max(maxY, p.maxY);
         extentSum += std::max(p.maxX - p.minX, p.maxY - p.minY);
     }
+    g.originX = static_cast<float>(minX);
+    g.originY = static_cast<float>(minY);
+    // The float origin may lie a hair inside; the margins cover that.
     double width = maxX - g.originX, height = maxY - g.originY;
-    double maxCells = std::max(64.0, 4.0 * static_cast<double>(placed.size()));
-    g.cell = std::max({extentSum / static_cast<double>(placed.size()), width / kMaxCellsPerAxis,
-                       height / kMaxCellsPerAxis});
-    for (;;) {
-        g.cellsX = std::clamp(static_cast<int>(std::ceil(width / g.cell)), 1, kMaxCellsPerAxis);
-        g.cellsY = std::clamp(static_cast<int>(std::ceil(height / g.cell)), 1, kMaxCellsPerAxis);
-        if (static_cast<double>(g.cellsX) * g.cellsY <= maxCells) return g;
-        g.cell *= 1.25;
+    double triangles = static_cast<double>(placed.size());
+    double maxCells = std::max(64.0, 4.0 * triangles);
+    double maxEntries = std::clamp(16.0 * triangles, 1024.0, 4e9);  // runs are indexed in 32 bits
+    double cell = std::max({extentSum / triangles, width / kMaxCellsPerAxis, height / kMaxCellsPerAxis});
+    for (;; cell *= 1.25) {
+        SetCellSize(g, cell, width, height);
+        if (static_cast<double>(g.cellsX) * g.cellsY > maxCells) continue;
+        if (g.cellsX * g.cellsY == 1 || EntryCount(placed, g) <= maxEntries) return g;
     }
-}
-
-int CellRangeIndex(double coord, double origin, double invCell, int cells) {
-    double g = std::floor((coord - origin) * invCell);
-    return static_cast<int>(std::clamp(g, 0.0, static_cast<double>(cells - 1)));
 }
 
 // Grid coordinate to cell, clamped; NaN goes to cell 0 rather than to undefined behaviour.
@@ -203,16 +228,15 @@ bool TriangleMeshIndex::Build(std::span<const Vector3> worldVertices, std::span<
         GridLayout layout = ChooseLayout(placed);
         next.originX_ = static_cast<float>(layout.originX);
         next.originY_ = static_cast<float>(layout.originY);
-        next.invCell_ = static_cast<float>(1.0 / layout.cell);
+        next.invCell_ = static_cast<float>(layout.invCell);
         next.cellsX_ = layout.cellsX;
         next.cellsY_ = layout.cellsY;
         next.triangles_.resize(next.triangleCount_);
         std::vector<Entry> entries;
         entries.reserve(placed.size());
-        double inv = 1.0 / layout.cell;
         for (const Placed& p : placed) {
             auto cell = [&](double v, double origin, int cells) {
-                return static_cast<uint16_t>(CellRangeIndex(v, origin, inv, cells));
+                return static_cast<uint16_t>(CellRangeIndex(v, origin, layout.invCell, cells));
             };
             next.triangles_[p.index] = p.triangle;
             entries.push_back({static_cast<float>(p.minX), static_cast<float>(p.minY),
@@ -254,7 +278,9 @@ void TriangleMeshIndex::WalkCells(const Segment& s, VisitCell&& visit) const {
     float tMin = 0, tMax = 1;
     if (!ClipSlab(px, dx, cellsX_, tMin, tMax) || !ClipSlab(py, dy, cellsY_, tMin, tMax)) return;
     int ix = ToCell(px + dx * tMin, cellsX_), iy = ToCell(py + dy * tMin, cellsY_);
-    if (dx == 0 && dy == 0) {
+    // Casts along z or nearly so stay in one cell.
+    if ((dx == 0 && dy == 0) ||
+        (ix == ToCell(px + dx * tMax, cellsX_) && iy == ToCell(py + dy * tMax, cellsY_))) {
         visit(iy * cellsX_ + ix, -1, -1);
         return;
     }
@@ -297,7 +323,8 @@ struct Shadow {
     }
     template <class Entry>
     bool Meets(const Entry& e) const {
-        return e.minX <= maxX && e.maxX >= minX && e.minY <= maxY && e.maxY >= minY;
+        // One branch rather than four: most boxes fail, in no predictable order.
+        return (e.minX <= maxX) & (e.maxX >= minX) & (e.minY <= maxY) & (e.maxY >= minY);
     }
 };
 

@@ -2,7 +2,9 @@
 // Line casts against a triangle soup. The line-graph build casts millions of
 // short segments, most of them parallel to z, against a flat map mesh; the index
 // is a uniform grid over x-y so that such a cast reads one cell, while every
-// candidate is still tested as a true 3D triangle.
+// candidate is still tested as a true 3D triangle. Slanted casts walk the cells
+// under them in order and stop once no later cell can hold a nearer hit. A cast
+// allocates nothing and writes no shared state.
 //
 // Hit rules (the same for every caller, so results never depend on the index):
 // - Triangles are two-sided; a segment may run either way along z.
