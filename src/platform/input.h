@@ -53,8 +53,6 @@ private:
     };
     std::map<int, Finger> fingers_;
     bool back_ = false;
-    bool primaryWasDown_ = false;
-    int primaryId_ = -1;
     Vector2 lastPointer_;
 };
 
