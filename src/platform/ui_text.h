@@ -26,6 +26,8 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    // Labels let the pointer through to what lies below unless asked otherwise.
+    bool raycastTarget = false;
     // Changes whenever the string changes, so that renderers can cache glyph runs.
     uint64_t version() const { return version_; }
 

@@ -1,0 +1,13 @@
+#pragma once
+// Places an extra dot source of the player's colour on a line.
+
+#include "gameplay/Acting.h"
+
+namespace lc {
+
+class Acting_PutIn : public Acting {
+public:
+    Acting_PutIn() : Acting(eActing::Put_In) {}
+};
+
+}  // namespace lc

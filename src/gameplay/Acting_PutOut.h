@@ -1,0 +1,13 @@
+#pragma once
+// Removes an opponent's dot source.
+
+#include "gameplay/Acting.h"
+
+namespace lc {
+
+class Acting_PutOut : public Acting {
+public:
+    Acting_PutOut() : Acting(eActing::Put_Out) {}
+};
+
+}  // namespace lc

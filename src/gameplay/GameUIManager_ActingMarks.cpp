@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "frame/ResourceManager.h"
+#include "gameplay/GameUIManager.h"
+#include "platform/game_object.h"
+#include "platform/transform.h"
+#include "platform/ui/button.h"
+
+namespace lc {
+
+namespace {
+constexpr float kMarkInUseScale = 1.2f;
+constexpr float kMarkWaitingScale = 0.9f;
+
+void SetMarkState(GameObject& mark, bool bInUse) {
+    const float s = bInUse ? kMarkInUseScale : kMarkWaitingScale;
+    mark.transform()->SetLocalScale({s, s, s});
+    if (Button* button = mark.GetComponentInChildren<Button>(true)) button->interactable = bInUse;
+}
+}  // namespace
+
+std::string_view GameUIManager::ActingMarkName(eActing Acting) {
+    switch (Acting) {
+        case eActing::Put_In: return "UI/InGame/Mark_Tools_PutIn";
+        case eActing::Put_Out: return "UI/InGame/Mark_Tools_PutOut";
+        case eActing::Cut: return "UI/InGame/Mark_Tools_Cut";
+        case eActing::Join: return "UI/InGame/Mark_Tools_Join";
+    }
+    return {};
+}
+
+void GameUIManager::AddActingUI(eActing Acting, int OrderIdx) {
+    const std::string_view path = ActingMarkName(Acting);
+    if (path.empty()) return;
+    GameObject* mark = ResourceManager::Instance()->GetGameObject(path, ActingParent.Get());
+    if (!mark) return;  // the resource manager has logged the missing path
+    mark->transform()->SetLocalPosition({0, 0, 0});
+    SetMarkState(*mark, OrderIdx == 0);
+    ActingMarkList.emplace_back(mark);
+}
+
+void GameUIManager::RemoveFirstActingUI() {
+    DropDestroyedMarks();
+    if (ActingMarkList.empty()) return;
+    GameObject::Destroy(ActingMarkList.front().Get());
+    ActingMarkList.erase(ActingMarkList.begin());
+    if (!ActingMarkList.empty()) SetMarkState(*ActingMarkList.front().Get(), true);
+}
+
+void GameUIManager::ClearActingUI() {
+    for (const Ref<GameObject>& mark : ActingMarkList)
+        if (GameObject* go = mark.Get()) GameObject::Destroy(go);
+    ActingMarkList.clear();
+}
+
+void GameUIManager::DropDestroyedMarks() {
+    std::erase_if(ActingMarkList, [](const Ref<GameObject>& m) { return !m.Get(); });
+}
+
+}  // namespace lc

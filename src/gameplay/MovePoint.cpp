@@ -1,0 +1,271 @@
+#include "gameplay/MovePoint.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "gamedata/GameInfo.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/MovePointCollider.h"
+#include "linemap/GameMap.h"
+#include "platform/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render.h"
+#include "platform/time.h"
+#include "platform/transform.h"
+
+namespace lc {
+
+namespace {
+
+constexpr float kColliderRadius = 0.2f;
+constexpr float kTrailTime = 1000.0f;  // the trail stays for the whole attempt
+constexpr float kTrailMinVertexDistance = 0.01f;
+constexpr int kPlayerTrailSlot = 4;
+// The player's trail draws over the opponents'.
+constexpr int kPlayerTrailOrder = 2101;
+constexpr int kOtherTrailOrder = 2100;
+constexpr float kHeadOnAngle = 179.5f;
+
+bool ValidIndex(const std::vector<LinePoint>& list, int idx) {
+    return idx >= 0 && idx < static_cast<int>(list.size());
+}
+
+}  // namespace
+
+void MovePoint::FindParts() {
+    if (!PointTransForm) PointTransForm = transform();
+    if (!MovePointImage) {
+        auto* sprite = GetComponent<SpriteRenderer>();
+        // The end state lives in the sprite, so a dot always has one.
+        MovePointImage = sprite ? sprite : gameObject()->AddComponent<SpriteRenderer>();
+    }
+    if (!Collider) Collider = GetComponentInChildren<SphereCollider>(true);
+    if (!ColliderTransForm && Collider) ColliderTransForm = Collider->transform();
+    if (!PointTrailRederer) PointTrailRederer = GetComponent<TrailRenderer>();
+}
+
+void MovePoint::Init(int _CurrentIdx, bool _bInverse, std::vector<LinePoint>& _LinePointList, lc::eActor _eActor,
+                     int _SeqIdx, float /*AddedDistance*/) {
+    FindParts();
+    CurrentIdx = OriginStartIdx = _CurrentIdx;
+    bInverse = _bInverse;
+    LinePointList = &_LinePointList;
+    eActor = _eActor;
+    SeqIdx = _SeqIdx;
+    TotalMovingDist = 0.0f;
+    MovingDist_CurPoint = 0.0f;
+    AccAlpha = 0.0f;
+    PreIdx = -1;
+    bPause = false;
+    DestNextLinePointIdxList.clear();
+    DestNextLinePointIdxList.reserve(4);
+    GameMap* map = GameMap::Instance();
+    listOwned_ = map && &map->LinePointList == &_LinePointList;
+    listOwner_ = listOwned_ ? map : nullptr;
+    rotatedFrom_ = rotatedTo_ = -1;
+
+    if (ValidIndex(_LinePointList, _CurrentIdx))
+        transform()->SetPosition(_LinePointList[static_cast<size_t>(_CurrentIdx)].CurrentPoint);
+    const GameManager* manager = GameManager::Instance();
+    Order = manager ? manager->GetListIdx(eActor) : -1;
+
+    if (SphereCollider* sphere = Collider.Get()) {
+        sphere->radius = kColliderRadius;
+        sphere->center = ColliderPos;
+        sphere->SetEnabled(true);
+    }
+    GameInfo& info = GameInfo::Instance();
+    PointColor = info.GetActorColor_Simple(eActor);
+    MovePointImage->color = PointColor;
+    MovePointImage->SetEnabled(true);
+    MoveSpeed = info.GetActorSpeed(eActor);
+    if (ParticleEffect* effect = MoveDot.Get()) effect->gameObject()->SetActive(true);
+    SetupTrail();
+}
+
+void MovePoint::SetupTrail() {
+    TrailRenderer* trail = PointTrailRederer.Get();
+    if (!trail) {
+        trail = gameObject()->AddComponent<TrailRenderer>();
+        PointTrailRederer = trail;
+    } else {
+        trail->SetEnabled(true);
+    }
+    const GameManager* manager = GameManager::Instance();
+    trail->time = kTrailTime;
+    trail->startWidth = manager ? manager->LineWidth : 0.15f;
+    trail->minVertexDistance = kTrailMinVertexDistance;
+    const bool mine = manager && manager->eMyActor == eActor;
+    const int slot = mine ? kPlayerTrailSlot : std::clamp(static_cast<int>(eActor) / 100, 0, kPlayerTrailSlot - 1);
+    MaterialPtr base = manager ? manager->MovePointMaterial[static_cast<size_t>(slot)] : nullptr;
+    // Each dot tints its own copy: the slot's material is shared by every dot.
+    auto material = base ? std::make_shared<Material>(*base) : std::make_shared<Material>();
+    material->color = PointColor;
+    trail->material = std::move(material);
+    trail->sortingOrder = mine ? kPlayerTrailOrder : kOtherTrailOrder;
+}
+
+std::vector<LinePoint>* MovePoint::Points() const {
+    if (!LinePointList) return nullptr;
+    if (listOwned_ && !listOwner_) return nullptr;  // the map went away with its list
+    return LinePointList;
+}
+
+bool MovePoint::IsEnd() const {
+    const SpriteRenderer* sprite = MovePointImage.Get();
+    return sprite && !sprite->enabled();
+}
+
+void MovePoint::SetEnd() {
+    FindParts();
+    // A dot reports its end once, even when two contacts of one step end it.
+    if (IsEnd()) return;
+    MovePointImage->SetEnabled(false);
+    if (SphereCollider* sphere = Collider.Get()) sphere->SetEnabled(false);
+    if (ParticleEffect* effect = Dot.Get()) effect->gameObject()->SetActive(false);
+    if (GameManager* manager = GameManager::Instance()) manager->SendMoveEnd(this);
+}
+
+void MovePoint::SetRot(Quaternion rotation) {
+    if (Transform* t = ColliderTransForm.Get()) t->SetLocalRotation(rotation);
+}
+
+void MovePoint::SelectLinePoint(LinePoint& ReachedLinePoint, bool bSelect) {
+    ReachedLinePoint.bSelected = bSelect;
+    ReachedLinePoint.eActor = eActor;
+    ReachedLinePoint.Point = this;
+}
+
+Vector3 MovePoint::GetDirection() const {
+    const std::vector<LinePoint>* list = Points();
+    if (!list || !ValidIndex(*list, CurrentIdx)) return Vector3::zero();
+    const Vector3 position = transform()->position();
+    if (position == Vector3::zero()) return Vector3::zero();
+    return position - (*list)[static_cast<size_t>(CurrentIdx)].CurrentPoint;
+}
+
+void MovePoint::ColourPoint(int PointIdx) {
+    const std::vector<LinePoint>* list = Points();
+    GameMap* map = GameMap::Instance();
+    if (!list || !map || !ValidIndex(*list, PointIdx)) return;
+    map->SetPointColor((*list)[static_cast<size_t>(PointIdx)], PointColor);
+}
+
+void MovePoint::FixedUpdate() { MoveStep(Time::fixedDeltaTime()); }
+
+void MovePoint::MoveStep(float deltaTime) {
+    if (IsEnd() || bPause) return;
+    std::vector<LinePoint>* points = Points();
+    if (!points) return;
+    std::vector<LinePoint>& list = *points;
+    float remaining = deltaTime * MoveSpeed;
+    while (remaining > 0.0f) {
+        if (!ValidIndex(list, CurrentIdx)) {
+            SetEnd();
+            return;
+        }
+        const LinePoint& cur = list[static_cast<size_t>(CurrentIdx)];
+        const std::vector<int>& links = bInverse ? cur.NextLinkPointIdx : cur.PreLinkPointIdx;
+        const int destIdx = links.empty() ? -1 : links[0];
+        if (!ValidIndex(list, destIdx)) {
+            // Nowhere to go from here: the graph changed under the dot.
+            ColourPoint(CurrentIdx);
+            SetEnd();
+            return;
+        }
+        CurrentLinePoint = CurrentIdx;
+        DestLinePoint = destIdx;
+        const Vector3 from = cur.CurrentPoint;
+        const Vector3 to = list[static_cast<size_t>(destIdx)].CurrentPoint;
+        const float d = Vector3::Distance(from, to);
+        DistToNextPoint = d;
+        // Two points at one place are passed without using up any distance.
+        const float alpha = d > 0.0f ? remaining / d + AccAlpha : 1.0f;
+        ThisPointMoveAlpha = std::min(alpha, 1.0f);
+        AccAlpha = alpha;
+        TotalMovingDist = MovingDist_CurPoint + d * ThisPointMoveAlpha;
+        TempPosition = Vector3::LerpUnclamped(from, to, ThisPointMoveAlpha);
+        transform()->SetPosition(TempPosition);
+        MovingDirection = TempPosition - from;
+        RotateCollider();
+        if (ThisPointMoveAlpha != 1.0f) return;
+        AccAlpha = 0.0f;
+        MovingDist_CurPoint = TotalMovingDist;
+        if (!Arrive()) return;
+        if (d > 0.0f) remaining = (alpha - 1.0f) * d;
+    }
+}
+
+void MovePoint::RotateCollider() {
+    if (MovingDirection == Vector3::zero()) return;
+    // The angle depends only on the segment, so it is worked out once per segment.
+    if (rotatedFrom_ == CurrentLinePoint && rotatedTo_ == DestLinePoint) return;
+    rotatedFrom_ = CurrentLinePoint;
+    rotatedTo_ = DestLinePoint;
+    const float angle = Vector3::Angle(Vector3::right(), MovingDirection);
+    const bool counterClockwise = Vector3::Cross(Vector3::right(), MovingDirection).z > 0.0f;
+    SetRot(Quaternion::Euler(0.0f, 0.0f, counterClockwise ? angle : 360.0f - angle));
+}
+
+bool MovePoint::Arrive() {
+    std::vector<LinePoint>& list = *Points();
+    LinePoint& dest = list[static_cast<size_t>(DestLinePoint)];
+    if (dest.bSelected) {
+        ColourPoint(DestLinePoint);
+        SetEnd();
+        return false;
+    }
+    SelectLinePoint(dest, true);
+    if (PreIdx != -1) ColourPoint(PreIdx);
+
+    const std::vector<int>* onward = bInverse ? &dest.NextLinkPointIdx : &dest.PreLinkPointIdx;
+    if (!onward->empty() && (*onward)[0] != -1 && (*onward)[0] == CurrentIdx) {
+        // The onward link leads back where the dot came from: follow the other list.
+        bInverse = !bInverse;
+        onward = bInverse ? &dest.NextLinkPointIdx : &dest.PreLinkPointIdx;
+    }
+    DestNextLinePointIdxList = *onward;
+
+    GameManager* manager = GameManager::Instance();
+    for (size_t k = 1; k < dest.NextLinkPointIdx.size(); ++k) {
+        const int branch = dest.NextLinkPointIdx[k];
+        if (!ValidIndex(list, branch) || list[static_cast<size_t>(branch)].bSelected) continue;
+        SelectLinePoint(list[static_cast<size_t>(branch)], true);
+        if (manager) manager->NewMovePoint(branch, eActor, 0.0f);
+    }
+
+    const std::vector<int>& next = DestNextLinePointIdxList;
+    if (!next.empty() && ValidIndex(list, next[0]) && !list[static_cast<size_t>(next[0])].bSelected) {
+        PreIdx = CurrentIdx;
+        CurrentIdx = DestLinePoint;
+        return true;
+    }
+    ColourPoint(DestLinePoint);
+    SetEnd();
+    return false;
+}
+
+void MovePoint::CollisionEnter(const Collision& collision) {
+    const Vector3 direction = GetDirection();
+    if (direction == Vector3::zero() || !collision.gameObject) return;
+    if (collision.gameObject->name() == "CuttingBlock") {
+        SetEnd();
+        ColourPoint(CurrentIdx);
+        return;
+    }
+    if (IsEnd()) return;
+    const std::vector<LinePoint>* list = Points();
+    if (!list || !ValidIndex(*list, CurrentIdx) || !(*list)[static_cast<size_t>(CurrentIdx)].bNewLinePoint) return;
+    const auto* forwarder = collision.gameObject->GetComponent<MovePointCollider>();
+    const MovePoint* other = forwarder ? forwarder->Parent.Get() : nullptr;
+    if (!other) return;
+    const Vector3 otherDirection = other->GetDirection();
+    if (otherDirection == Vector3::zero() || other->OriginStartIdx == OriginStartIdx) return;
+    if (Vector3::Angle(direction, otherDirection) > kHeadOnAngle) {
+        ColourPoint(CurrentIdx);
+        SetEnd();
+    }
+}
+
+}  // namespace lc

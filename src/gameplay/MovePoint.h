@@ -1,0 +1,97 @@
+#pragma once
+// A moving dot: runs point by point along the line graph at its character's
+// speed, claims each point it reaches, spawns dots into free side branches and
+// stops for good at a taken point, an open end, a cut block or a head-on meeting
+// on a joined line. It counts as ended exactly when its sprite is disabled.
+
+#include <vector>
+
+#include "gameplay/ActorTypes.h"
+#include "linemap/LinePoint.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/object.h"
+
+namespace lc {
+
+class GameMap;
+class ParticleEffect;
+class SphereCollider;
+class SpriteRenderer;
+class TrailRenderer;
+class Transform;
+
+class MovePoint : public Component {
+public:
+    // Collider centre in the collider object's frame: behind the dot along its travel.
+    static constexpr Vector3 ColliderPos{-0.19f, 0.0f, 0.0f};
+
+    Ref<TrailRenderer> PointTrailRederer;
+    float MoveSpeed = 0.0f;         // world units per second
+    float AccAlpha = 0.0f;          // progress along the current segment; may pass 1 inside a step
+    Vector3 MovingDirection{};      // position minus the current point's position
+    int PreIdx = -1;                // the point before the one being left; -1 at first
+    int CurrentIdx = 0;             // the point being left
+    int OriginStartIdx = 0;         // where this dot was spawned
+    int SeqIdx = 0;                 // number of dots that existed at its spawn
+    std::vector<LinePoint>* LinePointList = nullptr;  // the map's list, owned by the map
+    bool bInverse = true;           // true: follow NextLinkPointIdx; false: PreLinkPointIdx
+    lc::eActor eActor = lc::eActor::None;
+    int Order = -1;                 // index of its colour in the percentage list
+    Color PointColor{};
+    float TotalMovingDist = 0.0f;   // run since spawning, the current segment's part included
+    float MovingDist_CurPoint = 0.0f;  // run up to the last point reached
+    Ref<SpriteRenderer> MovePointImage;
+    Ref<SphereCollider> Collider;
+    Ref<ParticleEffect> Dot;
+    Ref<ParticleEffect> MoveDot;
+    bool bPause = false;
+    Ref<Transform> ColliderTransForm;
+    Ref<Transform> PointTransForm;
+    float DistToNextPoint = 0.0f;
+    float ThisPointMoveAlpha = 0.0f;
+    Vector3 TempPosition{};
+    std::vector<int> DestNextLinePointIdxList;  // the onward links at the destination
+    int CurrentLinePoint = -1;      // index of the segment's start point
+    int DestLinePoint = -1;         // index of the segment's end point
+
+    // Prepares the dot at point _CurrentIdx. AddedDistance has no effect.
+    void Init(int _CurrentIdx, bool _bInverse, std::vector<LinePoint>& _LinePointList, lc::eActor _eActor,
+              int _SeqIdx, float AddedDistance);
+    void SetEnd();
+    bool IsEnd() const;
+    void Pause() { bPause = true; }
+    void Resume() { bPause = false; }
+    bool IsPause() const { return bPause; }
+    void SetRot(Quaternion rotation);
+    // Writes the claim marks (taken flag, colour, this dot) into a point.
+    void SelectLinePoint(LinePoint& ReachedLinePoint, bool bSelect);
+    // Position minus the current point's position; zero without a list or at the origin.
+    Vector3 GetDirection() const;
+    void CollisionEnter(const Collision& collision);
+    // One physics step of movement; FixedUpdate calls it.
+    void MoveStep(float deltaTime);
+
+    // Finds the template's parts that were not wired by the builder.
+    void FindParts();
+
+protected:
+    void FixedUpdate() override;
+
+private:
+    // The point list while its owner map lives.
+    std::vector<LinePoint>* Points() const;
+    // Arrival at DestLinePoint; false when the dot ended there.
+    bool Arrive();
+    void ColourPoint(int PointIdx);
+    void RotateCollider();
+    void SetupTrail();
+
+    Ref<GameMap> listOwner_;
+    bool listOwned_ = false;
+    // The segment the collider was last turned for.
+    int rotatedFrom_ = -1;
+    int rotatedTo_ = -1;
+};
+
+}  // namespace lc

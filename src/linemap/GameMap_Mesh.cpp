@@ -1,0 +1,56 @@
+#include <algorithm>
+
+#include "linemap/GameMap.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+
+namespace lc {
+
+void GameMap::MeshInstantiate_GetMeshInfo() {
+    if (GameMapObject) return;
+    if (!GameMapObjectResource) {
+        Debug::LogError("GameMap " + gameObject()->name() + " has no map mesh template");
+        return;
+    }
+    GameObject* mesh = GameObject::Instantiate(*GameMapObjectResource);
+    if (!mesh) return;
+    if (!mesh->activeSelf()) mesh->SetActive(true);
+    GameMapObject = mesh;
+    MeshFilter* filter = mesh->GetComponent<MeshFilter>();
+    if (!filter) filter = mesh->GetComponentInChildren<MeshFilter>(true);
+    MeshList = filter;
+}
+
+void GameMap::MapInstantiate() {
+    if (!GameMapObjectResource) return;
+    if (GameObject* copy = GameObject::Instantiate(*GameMapObjectResource)) copy->SetLayer(0);
+}
+
+void GameMap::ClearMeshColor(Color MeshColor) {
+    MeshFilter* filter = MeshList.Get();
+    if (!filter || !filter->sharedMesh) return;
+    Mesh& mesh = *filter->sharedMesh;
+    ColorList = mesh.colors;
+    if (!ColorList.empty())
+        std::fill(ColorList.begin(), ColorList.end(), MeshColor);
+    else
+        ColorList.assign(static_cast<size_t>(mesh.vertexCount()), MeshColor);
+    mesh.SetColors(ColorList);
+}
+
+void GameMap::SetPointColor(const LinePoint& Point, Color PointColor) {
+    TempLinkedVertexIdxList = Point.LinkedVertexIdxList;
+    const int count = static_cast<int>(ColorList.size());
+    for (auto it = TempLinkedVertexIdxList.rbegin(); it != TempLinkedVertexIdxList.rend(); ++it)
+        if (*it >= 0 && *it < count) ColorList[static_cast<size_t>(*it)] = PointColor;
+}
+
+void GameMap::MeshColorApply() {
+    MeshFilter* filter = MeshList.Get();
+    if (!filter || !filter->sharedMesh) return;
+    // A renderer expects no colours or one per vertex.
+    if (static_cast<int>(ColorList.size()) != filter->sharedMesh->vertexCount()) return;
+    filter->sharedMesh->SetColors(ColorList);
+}
+
+}  // namespace lc

@@ -1,0 +1,128 @@
+#include "platform/headless/offscreen_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/camera.h"
+#include "platform/sdl/scene_renderer.h"
+
+namespace lc {
+
+namespace {
+constexpr int kMaxSide = 8192;
+
+// Restores the Screen size when the frame is done.
+class ScreenSizeScope {
+public:
+    ScreenSizeScope(int w, int h) : w_(Screen::width()), h_(Screen::height()) { Screen::SetSize(w, h); }
+    ~ScreenSizeScope() { Screen::SetSize(w_, h_); }
+    ScreenSizeScope(const ScreenSizeScope&) = delete;
+    ScreenSizeScope& operator=(const ScreenSizeScope&) = delete;
+
+private:
+    int w_, h_;
+};
+}  // namespace
+
+struct OffscreenRenderer::Impl {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SceneRenderer> scene;
+
+    ~Impl() { Release(); }
+    void Release() {
+        scene.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        renderer = nullptr;
+        surface = nullptr;
+    }
+    bool Prepare(int w, int h, std::string& error) {
+        if (surface && surface->w == w && surface->h == h) return true;
+        Release();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!surface || !renderer) {
+            error = std::string("offscreen renderer could not be created: ") + SDL_GetError();
+            Release();
+            return false;
+        }
+        scene = std::make_unique<SceneRenderer>(renderer);
+        return true;
+    }
+};
+
+OffscreenRenderer::OffscreenRenderer() : impl_(std::make_unique<Impl>()) {}
+OffscreenRenderer::~OffscreenRenderer() = default;
+
+bool OffscreenRenderer::Render(int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        error = "frame size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range (1.." +
+                std::to_string(kMaxSide) + ")";
+        return false;
+    }
+    if (!impl_->Prepare(width, height, error)) return false;
+    ScreenSizeScope screen(width, height);
+    impl_->scene->Render(width, height);
+    SDL_RenderFlush(impl_->renderer);
+    return true;
+}
+
+bool OffscreenRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    SDL_Surface* s = impl_->surface;
+    if (!s) return false;
+    width = s->w;
+    height = s->h;
+    rgba.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(s->w) * 4,
+                    static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                    static_cast<size_t>(s->w) * 4);
+    SDL_UnlockSurface(s);
+    return true;
+}
+
+bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) const {
+    if (!impl_->surface) {
+        error = "nothing has been rendered yet";
+        return false;
+    }
+    if (path.empty()) {
+        error = "no output path given";
+        return false;
+    }
+    // Written beside the target and moved into place, so a failure never leaves half a file.
+    const std::string tmp = path + ".partial";
+    if (IMG_SavePNG(impl_->surface, tmp.c_str()) != 0) {
+        error = "could not write " + path + ": " + IMG_GetError();
+        std::remove(tmp.c_str());
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        error = "could not write " + path + ": " + ec.message();
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool RenderToPng(const std::string& path, int w, int h, std::string& error) {
+    OffscreenRenderer r;
+    return r.Render(w, h, error) && r.SavePng(path, error);
+}
+
+bool RenderToPixels(int w, int h, std::vector<uint8_t>& rgba, std::string& error) {
+    OffscreenRenderer r;
+    if (!r.Render(w, h, error)) return false;
+    int rw = 0, rh = 0;
+    return r.ReadPixels(rgba, rw, rh);
+}
+
+}  // namespace lc

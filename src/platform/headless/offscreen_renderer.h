@@ -1,0 +1,37 @@
+#pragma once
+// Draws the current world and UI without a window, in software, with the same
+// drawing code as the window; for screenshots and visual tests. Needs no
+// display. While a frame is drawn the Screen has the frame's size.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lc {
+
+class OffscreenRenderer {
+public:
+    OffscreenRenderer();
+    ~OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    // Draws one frame of width x height pixels; false with a reason on failure.
+    bool Render(int width, int height, std::string& error);
+    // The last frame as RGBA bytes, row 0 at the top.
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    // Writes the last frame as a PNG; a failed write leaves no partial file behind.
+    bool SavePng(const std::string& path, std::string& error) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// One frame of the current world written to `path` as a PNG.
+bool RenderToPng(const std::string& path, int w, int h, std::string& error);
+// One frame of the current world as RGBA bytes, row 0 at the top.
+bool RenderToPixels(int w, int h, std::vector<uint8_t>& rgba, std::string& error);
+
+}  // namespace lc

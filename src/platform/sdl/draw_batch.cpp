@@ -1,0 +1,34 @@
+#include "platform/sdl/draw_batch.h"
+
+#include <cmath>
+
+namespace lc {
+
+SDL_Color ToSdlColor(Color c, float alpha) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); };
+    return SDL_Color{ch(c.r), ch(c.g), ch(c.b), ch(c.a * alpha)};
+}
+
+void DrawBatch::AddQuad(const Vector2 (&p)[4], SDL_Color c, const Vector2 (&uv)[4]) {
+    const int a = AddVertex(p[0], c, uv[0]), b = AddVertex(p[1], c, uv[1]);
+    const int d = AddVertex(p[2], c, uv[2]), e = AddVertex(p[3], c, uv[3]);
+    AddTriangle(a, b, d);
+    AddTriangle(a, d, e);
+}
+
+void DrawBatch::AddQuad(const Vector2 (&p)[4], SDL_Color c) {
+    static constexpr Vector2 kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    AddQuad(p, c, kUv);
+}
+
+void DrawBatch::Flush(SDL_Renderer* r, SDL_Texture* texture, RenderStats& stats) {
+    if (!indices_.empty()) {
+        SDL_RenderGeometry(r, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(indices_.size() / 3);
+    }
+    Clear();
+}
+
+}  // namespace lc

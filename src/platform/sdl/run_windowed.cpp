@@ -1,0 +1,157 @@
+#include "platform/sdl/run_windowed.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_mixer_backend.h"
+#include "platform/time.h"
+
+namespace lc {
+namespace {
+
+constexpr double kMaxFrameSeconds = 0.1;  // a stall longer than this is not caught up
+constexpr double kUnfocusedFps = 15.0;
+constexpr Uint32 kHiddenWaitMs = 250;
+constexpr int kFallbackFps = 60;
+
+double Now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+// The sound device for the run; without one the game goes on silently.
+class AudioScope {
+public:
+    AudioScope() {
+        std::string error;
+        if (auto backend = CreateSdlMixerBackend(error)) Audio::SetBackend(std::move(backend));
+        else Debug::LogWarning("Audio: no sound device (" + error + "); the game plays silently");
+    }
+    ~AudioScope() { Audio::SetBackend(nullptr); }
+    AudioScope(const AudioScope&) = delete;
+    AudioScope& operator=(const AudioScope&) = delete;
+};
+
+class WindowLoop {
+public:
+    WindowLoop(SdlWindow& window, const std::function<bool()>& quitRequested)
+        : window_(window), quitRequested_(quitRequested), scene_(std::make_unique<SceneRenderer>(window.renderer())) {}
+
+    void Run() {
+        Input::SetSource(&input_);
+        Engine::SetRenderHook([this] { Draw(); });
+        double last = Now();
+        double deadline = last;
+        while (running_) {
+            PollEvents();
+            if (!running_ || (quitRequested_ && quitRequested_())) break;
+            if (window_.minimizedOrHidden()) {
+                WaitForEvent(kHiddenWaitMs);
+                last = deadline = Now();
+                continue;
+            }
+            const double start = Now();
+            const double dt = std::clamp(start - last, 0.0, kMaxFrameSeconds);
+            last = start;
+            const bool vsync = window_.ConfigurePacing(Time::targetFrameRate());
+            RunFrame(static_cast<float>(dt));
+            deadline = NextDeadline(deadline, start, vsync);
+            Pace(deadline);
+        }
+        Engine::SetRenderHook({});
+        Input::SetSource(nullptr);
+    }
+
+private:
+    void Draw() {
+        window_.BeginFrame();
+        scene_->Render(Screen::width(), Screen::height());
+        window_.Present();
+    }
+
+    void RunFrame(float dt) {
+        try {
+            Engine::Frame(dt);
+        } catch (const std::exception& e) {
+            Debug::LogException(std::string("Frame: ") + e.what());
+        }
+    }
+
+    // When the frame must end; 0 when vsync already paces it.
+    double NextDeadline(double deadline, double start, bool vsync) const {
+        if (!window_.focused()) return start + 1.0 / kUnfocusedFps;
+        if (vsync) return 0;
+        const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kFallbackFps;
+        const double period = 1.0 / fps;
+        // Deadlines advance by whole periods so the average rate is exact; a late
+        // frame starts a fresh schedule instead of rushing to catch up.
+        deadline = std::max(deadline + period, start);
+        return deadline - start > 2 * period ? start + period : deadline;
+    }
+
+    void Pace(double deadline) {
+        if (deadline <= 0) return;
+        const double wait = deadline - Now();
+        if (wait <= 0.0005) return;
+        const auto ms = static_cast<Uint32>(wait * 1000.0);
+        if (!window_.focused()) WaitForEvent(ms);  // an event ends the wait early
+        else if (ms > 0) SDL_Delay(ms);
+    }
+
+    void PollEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+    }
+
+    void WaitForEvent(Uint32 ms) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) Handle(e);
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: running_ = false; return;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    window_.UpdateLayout();
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) running_ = false;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The textures are gone with the device: start the caches afresh.
+                scene_ = std::make_unique<SceneRenderer>(window_.renderer());
+                break;
+            default: break;
+        }
+        input_.Handle(e, window_);
+    }
+
+    SdlWindow& window_;
+    const std::function<bool()>& quitRequested_;
+    std::unique_ptr<SceneRenderer> scene_;
+    SdlInputSource input_;
+    bool running_ = true;
+};
+
+}  // namespace
+
+int RunWindowed(const WindowOptions& options, const std::function<bool()>& quitRequested) {
+    SdlWindow window;
+    std::string error;
+    if (!window.Open(options, error)) {
+        Debug::LogError("Window: " + error);
+        return 1;
+    }
+    AudioScope audio;
+    WindowLoop(window, quitRequested).Run();
+    return 0;
+}
+
+}  // namespace lc

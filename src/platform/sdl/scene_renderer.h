@@ -1,0 +1,79 @@
+#pragma once
+// Draws the world and the UI of the current frame through an SDL renderer:
+// the camera's background, world renderers by sorting order (then far to near,
+// then hierarchy order), then the canvases. The same code serves the window and
+// the offscreen software renderer, so screenshots show exactly what the window does.
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/sdl/draw_batch.h"
+#include "platform/sdl/sprite_textures.h"
+#include "platform/sdl/text_textures.h"
+#include "platform/ui/ui_draw_list.h"
+
+namespace lc {
+
+class Camera;
+class Component;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(SDL_Renderer* renderer);
+
+    // Draws into the renderer's current viewport, which is `width` x `height`
+    // pixels (the play area); Screen must have the same size.
+    void Render(int width, int height);
+    const RenderStats& lastStats() const { return stats_; }
+    TextTextures& texts() { return texts_; }
+
+private:
+    struct View {
+        Vector3 centre;
+        float halfW = 1, halfH = 1, ppu = 1;
+        int width = 1, height = 1;
+        Vector2 ToPixels(Vector3 world) const {
+            return {((world.x - centre.x) / halfW + 1.0f) * 0.5f * static_cast<float>(width),
+                    static_cast<float>(height) - ((world.y - centre.y) / halfH + 1.0f) * 0.5f * static_cast<float>(height)};
+        }
+    };
+    struct WorldItem {
+        Component* component;
+        int sortingOrder;
+        float z;
+    };
+
+    void DrawWorld(const Camera& cam);
+    void CollectWorld(std::vector<WorldItem>& out) const;
+    void DrawItem(Component* c);
+    void DrawMesh(Component* meshRenderer);
+    void DrawSprite(Component* spriteRenderer);
+    void DrawTrail(Component* trailRenderer);
+    void DrawLine(Component* lineRenderer);
+    void DrawParticles(Component* effect);
+    void DrawRibbon(const std::vector<Vector3>& points, float startWidth, float endWidth, Color startColor, Color endColor);
+
+    void DrawUi();
+    void DrawImage(const UiDrawItem& item);
+    void DrawText(const UiDrawItem& item);
+    void SetClip(const UiDrawItem& item);
+    Vector2 CanvasToPixels(Vector2 canvas) const {
+        return {canvas.x * uiScale_, static_cast<float>(view_.height) - canvas.y * uiScale_};
+    }
+
+    SDL_Renderer* renderer_;
+    SpriteTextures sprites_;
+    TextTextures texts_;
+    DrawBatch batch_;
+    RenderStats stats_;
+    View view_;
+    float uiScale_ = 1;
+    std::vector<WorldItem> worldItems_;
+    std::vector<UiDrawItem> uiItems_;
+    std::vector<Vector2> scratch_;
+    std::vector<Vector3> points_;
+};
+
+}  // namespace lc

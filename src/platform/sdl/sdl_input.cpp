@@ -1,0 +1,107 @@
+#include "platform/sdl/sdl_input.h"
+
+#include "platform/sdl/sdl_window.h"
+
+namespace lc {
+
+Vector2 SdlInputSource::FromWindowPoints(float x, float y, const SdlWindow& window) const {
+    return WindowPixelToScreen({x * window.pixelScaleX(), y * window.pixelScaleY()}, window.playArea());
+}
+
+bool SdlInputSource::InsidePlayArea(Vector2 p) const {
+    return p.x >= 0 && p.y >= 0 && p.x < screenSize_.x && p.y < screenSize_.y;
+}
+
+void SdlInputSource::Handle(const SDL_Event& e, const SdlWindow& window) {
+    screenSize_ = {window.playArea().width, window.playArea().height};
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL: HandleMouse(e, window); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(e, window); break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) tracker_.Back();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
+            break;
+        default: break;
+    }
+}
+
+void SdlInputSource::HandleMouse(const SDL_Event& e, const SdlWindow& window) {
+    if (e.type == SDL_MOUSEWHEEL) {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        const Vector2 p = FromWindowPoints(static_cast<float>(mx), static_cast<float>(my), window);
+        float notches = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        if (InsidePlayArea(p)) mouse_.Wheel(p, notches);
+        return;
+    }
+    // Touches arrive as their own events; SDL's mouse copies of them are dropped.
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        mouse_.Move(FromWindowPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), window));
+        return;
+    }
+    if (e.button.which == SDL_TOUCH_MOUSEID) return;
+    const Vector2 p = FromWindowPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y), window);
+    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    if (e.button.button == SDL_BUTTON_LEFT) {
+        if (!down) mouse_.LeftUp(p);
+        else if (InsidePlayArea(p)) mouse_.LeftDown(p);
+    } else if (e.button.button == SDL_BUTTON_RIGHT) {
+        if (!down) mouse_.RightUp(p);
+        else if (InsidePlayArea(p)) mouse_.RightDown(p);
+    }
+}
+
+int SdlInputSource::FingerIdFor(SDL_FingerID finger) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    // Touches take the smallest id that is free, as phones number their fingers.
+    auto taken = [&](int id) {
+        if (tracker_.IsDown(id)) return true;
+        for (const auto& [sdl, used] : fingers_)
+            if (used == id) return true;
+        return false;
+    };
+    int id = 0;
+    while (taken(id)) ++id;
+    fingers_[finger] = id;
+    return id;
+}
+
+void SdlInputSource::HandleFinger(const SDL_Event& e, const SdlWindow& window) {
+    const float px = e.tfinger.x * static_cast<float>(window.pixelWidth());
+    const float py = e.tfinger.y * static_cast<float>(window.pixelHeight());
+    const Vector2 p = WindowPixelToScreen({px, py}, window.playArea());
+    if (e.type == SDL_FINGERDOWN) {
+        if (InsidePlayArea(p)) tracker_.FingerDown(FingerIdFor(e.tfinger.fingerId), p);
+        return;
+    }
+    auto it = fingers_.find(e.tfinger.fingerId);
+    if (it == fingers_.end()) return;
+    if (e.type == SDL_FINGERMOTION) {
+        tracker_.FingerMove(it->second, p);
+    } else {
+        tracker_.FingerUp(it->second, p);
+        fingers_.erase(it);
+    }
+}
+
+void SdlInputSource::CancelAll() {
+    mouse_.CancelAll();
+    fingers_.clear();
+}
+
+InputState SdlInputSource::Sample() {
+    mouse_.AdvanceFrame();
+    return tracker_.Sample();
+}
+
+}  // namespace lc

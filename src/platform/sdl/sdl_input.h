@@ -1,0 +1,38 @@
+#pragma once
+// Input from SDL events: the mouse (with the two-finger emulation), real
+// touches when the device has them, and the back key (Escape, AC Back).
+
+#include <SDL.h>
+
+#include <map>
+
+#include "platform/input.h"
+#include "platform/mouse_touch.h"
+
+namespace lc {
+
+class SdlWindow;
+
+class SdlInputSource : public InputSource {
+public:
+    SdlInputSource() : mouse_(tracker_) {}
+
+    void Handle(const SDL_Event& e, const SdlWindow& window);
+    // Lifts every finger (the window lost focus).
+    void CancelAll();
+    InputState Sample() override;
+
+private:
+    Vector2 FromWindowPoints(float x, float y, const SdlWindow& window) const;
+    bool InsidePlayArea(Vector2 screen) const;
+    void HandleMouse(const SDL_Event& e, const SdlWindow& window);
+    void HandleFinger(const SDL_Event& e, const SdlWindow& window);
+    int FingerIdFor(SDL_FingerID finger);
+
+    TouchTracker tracker_;
+    MouseTouchEmulator mouse_;
+    std::map<SDL_FingerID, int> fingers_;
+    Vector2 screenSize_{1, 1};
+};
+
+}  // namespace lc

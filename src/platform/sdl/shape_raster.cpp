@@ -1,0 +1,72 @@
+#include "platform/sdl/shape_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lc {
+namespace {
+
+float Len(float x, float y) { return std::sqrt(x * x + y * y); }
+
+// Signed distances in pixels (negative inside), centred on the origin.
+float Ellipse(float px, float py, float rx, float ry) {
+    if (std::fabs(rx - ry) < 1e-3f) return Len(px, py) - rx;
+    const float k0 = Len(px / rx, py / ry);
+    const float k1 = Len(px / (rx * rx), py / (ry * ry));
+    return k1 > 1e-6f ? k0 * (k0 - 1.0f) / k1 : -std::min(rx, ry);
+}
+
+float RoundBox(float px, float py, float hw, float hh, float r) {
+    const float qx = std::fabs(px) - hw + r, qy = std::fabs(py) - hh + r;
+    return Len(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+// A five-pointed star with a point up, outer radius r.
+float Star5(float px, float py, float r) {
+    const float an = Mathf::PI / 5.0f, en = Mathf::PI / 2.6f;
+    const float acx = std::cos(an), acy = std::sin(an), ecx = std::cos(en), ecy = std::sin(en);
+    float bn = std::fmod(std::atan2(px, py) + 2.0f * Mathf::PI, 2.0f * an) - an;
+    const float l = Len(px, py);
+    float qx = l * std::cos(bn) - r * acx, qy = l * std::fabs(std::sin(bn)) - r * acy;
+    const float t = std::clamp(-(qx * ecx + qy * ecy), 0.0f, r * acy / ecy);
+    qx += ecx * t;
+    qy += ecy * t;
+    return Len(qx, qy) * (qx < 0 ? -1.0f : 1.0f);
+}
+
+float Distance(Sprite::Shape shape, float cornerRadius, float px, float py, float hw, float hh) {
+    const float m = std::min(hw, hh);
+    switch (shape) {
+        case Sprite::Shape::Circle: return Ellipse(px, py, hw, hh);
+        case Sprite::Shape::Ring: {
+            const float band = kRingThickness * 2.0f * m;
+            return std::fabs(Ellipse(px, py, hw - band * 0.5f, hh - band * 0.5f)) - band * 0.5f;
+        }
+        case Sprite::Shape::RoundedRect:
+            return RoundBox(px, py, hw, hh, std::clamp(cornerRadius, 0.0f, 0.5f) * 2.0f * m);
+        case Sprite::Shape::Star: return Star5(px, py, m);
+        case Sprite::Shape::Rect:
+        case Sprite::Shape::Image: return RoundBox(px, py, hw, hh, 0);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void RasterizeShape(Sprite::Shape shape, float cornerRadius, int w, int h, std::vector<uint8_t>& rgba) {
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 255);
+    const float hw = static_cast<float>(w) * 0.5f, hh = static_cast<float>(h) * 0.5f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - hw;
+            const float py = hh - (static_cast<float>(y) + 0.5f);
+            // One pixel of soft edge: coverage falls from 1 to 0 across the boundary.
+            const float cover = std::clamp(0.5f - Distance(shape, cornerRadius, px, py, hw, hh), 0.0f, 1.0f);
+            rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3] =
+                static_cast<uint8_t>(std::lround(cover * 255.0f));
+        }
+}
+
+}  // namespace lc

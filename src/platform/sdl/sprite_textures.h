@@ -1,0 +1,45 @@
+#pragma once
+// Textures of sprites for one SDL renderer: procedural shapes rasterised at
+// about the size they are drawn (sizes are bucketed so that a tween does not
+// rasterise every frame) and pixel images uploaded once. Unused textures are
+// released after a while.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "platform/render.h"
+
+namespace lc {
+
+class SpriteTextures {
+public:
+    explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    // A texture for `sprite` drawn at about w x h pixels; null when it cannot be made.
+    SDL_Texture* Get(const Sprite& sprite, float w, float h);
+    // Releases textures unused for many frames.
+    void EndFrame();
+    size_t size() const { return cache_.size(); }
+
+private:
+    using Key = std::tuple<int, int, int, int, const void*>;
+    struct Entry {
+        SDL_Texture* texture;
+        uint64_t lastUsed;
+    };
+    SDL_Texture* Upload(const uint8_t* rgba, int w, int h);
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> cache_;
+    uint64_t frame_ = 0;
+};
+
+// Size buckets in pixels for rasterising shapes.
+int ShapeBucket(float pixels);
+
+}  // namespace lc

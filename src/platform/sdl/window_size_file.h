@@ -1,0 +1,18 @@
+#pragma once
+// The window's last size, kept in the user's data folder ("window.ini") so the
+// next start opens the window as the player left it.
+
+#include <filesystem>
+
+namespace lc {
+
+inline constexpr int kMinWindowSide = 160;
+inline constexpr int kMaxWindowSide = 16384;
+
+// False when no size was saved or the file does not hold a plausible one.
+bool LoadWindowSize(const std::filesystem::path& file, int& width, int& height);
+// Written to a temporary file and moved into place; false when that fails.
+bool SaveWindowSize(const std::filesystem::path& file, int width, int height);
+std::filesystem::path WindowSizeFile();
+
+}  // namespace lc
