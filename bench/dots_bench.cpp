@@ -31,6 +31,7 @@ constexpr int kLines = 10;           // horizontal and as many vertical lines
 constexpr int kPointsPerLine = 150;  // 2 x 10 x 150 = 3,000 points
 constexpr float kSpacing = 0.05f;
 constexpr float kStep = 0.02f;
+long g_dotSteps = 0;  // movement steps of live dots, for the per-step figure
 
 int CrossingIndex(int line) { return 7 + 15 * line; }
 
@@ -75,6 +76,8 @@ Stage OpenStage(const std::vector<LinePoint>& graph) {
     Stage s;
     s.manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     s.manager->bTestDraw = false;
+    // Only the dots run: no stage flow, tally or camera.
+    s.manager->SetEnabled(false);
     AssignTrailMaterials(*s.manager);
     GameObject* mapObject = GameObject::Create("Map");
     s.map = mapObject->AddComponent<GameMap>();
@@ -119,7 +122,9 @@ bool AllEnded(const GameManager& manager) {
 template <typename Run>
 void Measure(benchmark::State& state, Run run) {
     Debug::SetThreshold(LogLevel::Exception);
+    RegisterLineMapPrefabs();
     const std::vector<LinePoint> graph = GridGraph();
+    g_dotSteps = 0;
     double totalNs = 0.0;
     double totalPoints = 0.0;
     for (auto _ : state) {
@@ -136,6 +141,8 @@ void Measure(benchmark::State& state, Run run) {
     }
     state.counters["ns_per_point"] = totalPoints > 0 ? totalNs / totalPoints : 0.0;
     state.counters["points"] = totalPoints / static_cast<double>(state.iterations());
+    state.counters["dot_steps"] = static_cast<double>(g_dotSteps) / static_cast<double>(state.iterations());
+    g_dotSteps = 0;
     World::Reset();
 }
 
@@ -144,8 +151,12 @@ void BM_DotRun(benchmark::State& state) {
         for (int step = 0; step < 100000 && !AllEnded(*s.manager); ++step) {
             // Dots spawned in a step move from the next one, as in the engine.
             const size_t live = s.manager->MovePointList.size();
+            // As the engine does, only enabled dots take part in a physics step.
             for (size_t k = 0; k < live; ++k)
-                if (MovePoint* d = s.manager->MovePointList[k].Get()) d->MoveStep(kStep);
+                if (MovePoint* d = s.manager->MovePointList[k].Get(); d && d->enabled()) {
+                    d->MoveStep(kStep);
+                    ++g_dotSteps;
+                }
             s.map->MeshColorApply();
         }
     });

@@ -1,13 +1,86 @@
+// The lineclaim executable: reads the command line and runs the chosen mode.
+
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "content/Content.h"
+#include "frame/CommandLine.h"
+#include "frame/HeadlessRun.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace {
+
+constexpr const char* kVersion = "lineclaim 0.1.0";
+
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "lineclaim: %s\n", why.c_str());
+    return 2;
+}
+
+// The data folder: next to the executable or in the install prefix (as the
+// resource layer finds it), else in a folder above it, as in a build tree where
+// the executable sits a few folders below the assembled data.
+bool FindDataDir(const char* executable, std::filesystem::path& dir) {
+    if (lc::Resources::LocateDataDir(executable)) {
+        dir = lc::Resources::DataDir();
+        return true;
+    }
+    std::error_code ec;
+    std::filesystem::path at = std::filesystem::weakly_canonical(executable, ec).parent_path();
+    for (int up = 0; up < 4 && !at.empty(); ++up, at = at.parent_path()) {
+        if (std::filesystem::is_directory(at / "data" / "csv", ec)) {
+            dir = at / "data";
+            return true;
+        }
+        if (at == at.parent_path()) break;
+    }
+    return false;
+}
+
+int RunHeadlessMode(const lc::CommandLine& options, const char* executable) {
+    lc::HeadlessOptions run;
+    run.stage = options.stage;
+    run.mapFile = options.mapFile;
+    run.scriptFile = options.scriptFile;
+    run.saveDir = options.saveDir;
+    run.seed = options.seed;
+    run.timeLimit = options.timeLimit;
+    run.registerContent = lc::RegisterAllContent;
+    if (!options.dataDir.empty()) {
+        run.dataDir = options.dataDir;
+    } else if (!FindDataDir(executable, run.dataDir)) {
+        return Fail("no data folder found next to the executable; name one with --data-dir");
+    }
+    // As in the shipped game, the engine log keeps only exceptions; the run
+    // reports its own faults.
+    //TMP lc::Debug::SetThreshold(lc::LogLevel::Exception);
+    const lc::HeadlessReport report = lc::RunHeadless(run);
+    if (report.status != lc::HeadlessReport::Status::Finished)
+        std::fprintf(stderr, "lineclaim: %s\n", report.error.c_str());
+    if (options.json)
+        std::printf("%s\n", lc::HeadlessReportJson(report).c_str());
+    else if (report.status == lc::HeadlessReport::Status::Finished)
+        std::fputs(lc::HeadlessReportSummary(report).c_str(), stdout);
+    return report.ExitCode();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("lineclaim 0.1.0");
-            return 0;
-        }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const lc::CommandLineResult parsed = lc::ParseCommandLine(args);
+    if (!parsed.ok()) return Fail(parsed.error);
+    const lc::CommandLine& options = parsed.options;
+    switch (options.mode) {
+        case lc::CommandLine::Mode::Help: std::fputs(lc::CommandLineHelp().c_str(), stdout); return 0;
+        case lc::CommandLine::Mode::Version: std::puts(kVersion); return 0;
+        case lc::CommandLine::Mode::Headless: return RunHeadlessMode(options, argv[0]);
+        case lc::CommandLine::Mode::Window:
+        case lc::CommandLine::Mode::Screenshot: break;
     }
-    std::puts("lineclaim: usage: lineclaim [--help] [--version]");
-    return 0;
+    return Fail("this build plays only with --headless (see --help)");
 }

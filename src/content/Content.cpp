@@ -1,13 +1,20 @@
 #include "content/Content.h"
 
 #include "content/ActingPrefabs.h"
+#include "content/CutJoinPrefabs.h"
+#include "content/GameScene.h"
 #include "content/LineMapPrefabs.h"
+#include "linemap/MapPrefab.h"
 
 namespace lc {
 
 void RegisterAllContent() {
     RegisterLineMapPrefabs();
     RegisterActingPrefabs();
+    RegisterCutJoinPrefabs();
+    RegisterGameScene();
+    // Compiled stage maps load by name from the data folder.
+    MapPrefab::RegisterMapPrefabLoader();
 }
 
 }  // namespace lc

@@ -51,7 +51,6 @@ ParticleEffect* AddEffect(GameObject& dot, const char* name, bool moving) {
         effect->startLifetime = 0.3f;
         effect->startSize = 0.06f;
         effect->startSpeed = 0.2f;
-        child->SetActive(false);
     } else {
         // The glow of a dot at rest.
         effect->burstCount = 6;
@@ -68,6 +67,8 @@ GameObject* BuildMovePoint() {
     sprite->sortingOrder = kDotSortingOrder;
     auto* trail = go->AddComponent<TrailRenderer>();
     trail->emitting = true;
+    // The dot's own copy, tinted when it starts to run.
+    trail->material = std::make_shared<Material>();
     auto* point = go->AddComponent<MovePoint>();
     point->MovePointImage = sprite;
     point->PointTrailRederer = trail;

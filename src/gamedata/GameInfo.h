@@ -25,6 +25,7 @@
 #include "platform/observable.h"
 #include "platform/routine.h"
 #include "services/AchievementTypes.h"
+#include "screens/PopupTypes.h"
 #include "services/ServiceSettings.h"
 
 namespace lc {
@@ -330,6 +331,14 @@ public:
     int GetChallengeStraightWinAchievementIdx() const;
     void SaveChallengeStraightWinStatisticsIdx(int Idx);
     int GetChallengeStraightWinStatisticsIdx() const;
+
+    // ---- Pop-up look-ups (GameInfo_Popups.cpp) -------------------------------------------
+    // Layout resource of a pop-up with a layout of its own; empty for every other id.
+    static std::string_view GetPopupResourceName(eButton Button);
+    // Text id of a pop-up's body; empty for an id without one.
+    static std::string_view GetBodyText(eButton Button);
+    // No pop-up has a title text.
+    static std::string_view GetTitleText(eButton GameButton);
 
     // ---- Sounds (GameInfo_Sound.cpp) -----------------------------------------------------
     // Playing rules of a sound from the sound tables; empty rules for an id without a row.

@@ -32,8 +32,14 @@ void Acting::SetPause(bool bPause_) {
     Pause();
 }
 
+Subject<eActing>& Acting::ActingUsed() {
+    static Subject<eActing> used;
+    return used;
+}
+
 void Acting::ActingEnd() {
     bActive = false;
+    ActingUsed().OnNext(ActingType);
     if (GameMap* map = GameMap::Instance()) {
         map->ActionEnd(OrderIdx);
     } else {

@@ -6,6 +6,7 @@
 #include "gameplay/ActingTypes.h"
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/observable.h"
 
 namespace lc {
 
@@ -29,6 +30,8 @@ public:
     void SetPause(bool bPause_);
     // The tool has done its job: hands over to the next tool (or starts the dots).
     void ActingEnd();
+    // Raised with the kind of every tool whose job is done, before the next one starts.
+    static Subject<eActing>& ActingUsed();
     bool IsUpdateState() const { return bActive && !bPause; }
     // The primary pointer went down / up in this frame.
     static bool IsTouchDown();

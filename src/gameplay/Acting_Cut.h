@@ -35,6 +35,17 @@ public:
     void ClearLineSelect() { FirstSelectPoint = Vector3::zero(); }
     // Both lines out of view and no stroke.
     void ClearCutAction();
+
+protected:
+    // Makes the stroke lines (and for the cut its block and preview).
+    void Awake() override;
+    // The touch handling of the tool while it is the current one.
+    void Update() override;
+
+private:
+    void Press(Vector3 World);
+    void Stroke(Vector3 World);
+    void Release();
 };
 
 }  // namespace lc

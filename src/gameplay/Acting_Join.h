@@ -36,6 +36,17 @@ public:
     bool IsLineConnect() const { return bLineConnect; }
     // Guide line out of view and no stroke.
     void ClearJoinAction();
+
+protected:
+    // Makes the stroke lines (and for the cut its block and preview).
+    void Awake() override;
+    // The touch handling of the tool while it is the current one.
+    void Update() override;
+
+private:
+    void Press(Vector3 World);
+    void Stroke(Vector3 World);
+    void Release();
 };
 
 }  // namespace lc

@@ -2,9 +2,12 @@
 // Controller of one stage attempt in the game screen. One per game screen, the
 // current one reached through Instance().
 //
-// Implementation by area: GameManager.cpp (registration), GameManager_Dots.cpp
-// (spawning, the dot pool, end count); the stage flow, tally, settlement and
-// camera work live in further GameManager_*.cpp files.
+// Implementation by area: GameManager.cpp (life cycle, refusal notices),
+// GameManager_Init.cpp (attempt set-up, retry, next stage), GameManager_Start.cpp
+// (start of play), GameManager_Tally.cpp (coverage and percent queries),
+// GameManager_End.cpp (settlement and result), GameManager_Bonus.cpp (character
+// bonus), GameManager_Camera.cpp (pan, zoom and the return to the initial view),
+// GameManager_Dots.cpp (spawning, the dot pool, end count).
 
 #include <array>
 #include <vector>
@@ -102,10 +105,23 @@ public:
     void SendMoveEnd(MovePoint* MoveEndPoint);
     bool IsAllMovePointEnd() const;
 
-    // ---- Stage flow, tally and settlement (further GameManager_*.cpp files) -------------------
+    // ---- Result of the attempt, as GameEnd decided it ----------------------------------------
+    struct StageResult {
+        bool bShown = false;  // GameEnd has run for this attempt
+        bool bWin = false;
+        int Percent = 0;      // the player's rounded percentage
+        int StarCnt = 0;
+        bool bNewRecord = false;
+    };
+    StageResult LastResult;
+
+    // ---- Stage flow (GameManager_Init.cpp) ----------------------------------------------------
     void GameInitialize(eGameInitializeType InitializeType, eStageType StageType, int StageIdx);
     void InitValue();
+    // Destroys the map, every dot and the dot pool.
     void DestoryMap();
+    // Builds ActorDistInfo: the player's colour first, the map's colours once it has loaded.
+    Routine InitActorListTextInfo_Cor();
     void Retry();
     void RetryActing();
     void Retry_Challenge();
@@ -117,9 +133,28 @@ public:
     bool IsGameStart() const { return bGameStart; }
     bool IsGameEnd() const { return bGameEnd; }
     bool IsGamePlayDoing() const { return bGameStart && !bGameEnd; }
+    // ---- Settlement and result (GameManager_End.cpp, GameManager_Bonus.cpp) ------------------
+    // The last dot has ended: fixes the rounding remainder, may play the bonus and
+    // ends the attempt.
+    void AllMovePointEnd();
+    // Sets bGameEnd at once, then waits for the bonus and any hold, then Delay, then GameEnd.
+    Routine ReservedGameEnd(float Delay);
+    Routine ReservedCriticalAni();
     void GameEnd();
-    void GameEndPause();
-    void GameEndResume();
+    void GameEndPause() { bGameEndPause = true; }
+    void GameEndResume() { bGameEndPause = false; }
+
+    // ---- Camera (GameManager_Camera.cpp) --------------------------------------------------------
+    // The camera stands at CamInit (differences below 0.00001 count as equal).
+    bool IsCamControllEnd() const;
+    // Animates the orthographic size from CamInit_ to CamEnd at Speed (1 / seconds).
+    Routine ReservedCamSize(float CamInit_, float CamEnd, float Speed);
+
+    // ---- Coverage (GameManager_Tally.cpp) --------------------------------------------------------
+    // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+    static float RoundHalfEven(float Value);
+    // One tally: each colour's run length as a share of GameMap::TotalDistance, in percent.
+    void TallyPercent();
     float GetMyPercent() const;
     float GetMyPercent_Round() const;
     float GetPercent_Round(int Idx) const;
@@ -130,6 +165,27 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    // Two-finger pan and pinch zoom while play has not started or has ended.
+    void CamControlStep(Camera& cam);
+    // Brings the view back to its initial framing after play started.
+    void CamReturnStep(Camera& cam);
+    Routine ReservedNextChallengeStage(StageInfoPtr Next);
+    Routine ReservedChallengeComplete();
+    int EquippedCharacter() const;
+    // Tutorial decision of GameInitialize.
+    void InitTutorial();
+    void LoadStageMap(eStageType StageType, int StageIdx);
+
+    // Every attempt gets a new number; routines of an earlier attempt stop when
+    // they see that it changed (a retry during the camera return or the bonus).
+    int attempt_ = 0;
+    bool bStartRequested_ = false;
 };
 
 }  // namespace lc

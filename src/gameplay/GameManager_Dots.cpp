@@ -136,7 +136,10 @@ int GameManager::GetListIdx(eActor Actor) const {
     return -1;
 }
 
-void GameManager::SendMoveEnd(MovePoint* /*MoveEndPoint*/) { ++MoveEndPointCnt; }
+void GameManager::SendMoveEnd(MovePoint* /*MoveEndPoint*/) {
+    ++MoveEndPointCnt;
+    if (MoveEndPointCnt == static_cast<int>(MovePointList.size())) AllMovePointEnd();
+}
 
 bool GameManager::IsAllMovePointEnd() const {
     return !MovePointList.empty() && MoveEndPointCnt >= static_cast<int>(MovePointList.size());

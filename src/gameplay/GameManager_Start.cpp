@@ -3,25 +3,23 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameUIManager.h"
 #include "linemap/GameMap.h"
-#include "platform/camera.h"
-#include "platform/transform.h"
 
 namespace lc {
 
-namespace {
-// The engine's vector equality: differences below 0.00001.
-bool CameraAt(const GameManager& gm, Vector3 pos) {
-    const Camera* cam = gm.GameCamera.Get();
-    return !cam || (cam->transform()->position() - pos).sqrMagnitude() < 0.0000000001f;
+void GameManager::GameStart() {
+    // A second request would release every source's dots twice.
+    if (bStartRequested_ || bGameStart) return;
+    bStartRequested_ = true;
+    StartCoroutine(ReservedGameStart());
 }
-}  // namespace
-
-void GameManager::GameStart() { StartCoroutine(ReservedGameStart()); }
 
 Routine GameManager::ReservedGameStart() {
-    co_await WaitUntil([this] { return !bPause; });
+    const int attempt = attempt_;
+    if (bPause) co_await WaitUntil([this] { return !bPause; });
+    if (attempt != attempt_) co_return;
     bGameStart = true;  // the camera starts returning to its initial view
-    co_await WaitUntil([this] { return CameraAt(*this, CamInit); });
+    if (!IsCamControllEnd()) co_await WaitUntil([this] { return IsCamControllEnd(); });
+    if (attempt != attempt_) co_return;
     if (GameMap* map = GameMap::Instance()) map->StartActorList();
     if (GameUIManager* hud = GameUIManager::Instance()) hud->InitForGameStartBefore();
 }

@@ -1,6 +1,7 @@
 #include "gameplay/MovePoint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "gamedata/GameInfo.h"
@@ -34,7 +35,9 @@ bool ValidIndex(const std::vector<LinePoint>& list, int idx) {
 }  // namespace
 
 void MovePoint::FindParts() {
-    if (!PointTransForm) PointTransForm = transform();
+    // The object's own transform lives exactly as long as this component.
+    ownTransform_ = transform();
+    if (!PointTransForm) PointTransForm = ownTransform_;
     if (!MovePointImage) {
         auto* sprite = GetComponent<SpriteRenderer>();
         // The end state lives in the sprite, so a dot always has one.
@@ -58,12 +61,14 @@ void MovePoint::Init(int _CurrentIdx, bool _bInverse, std::vector<LinePoint>& _L
     AccAlpha = 0.0f;
     PreIdx = -1;
     bPause = false;
+    ended_ = false;
     DestNextLinePointIdxList.clear();
     DestNextLinePointIdxList.reserve(4);
     GameMap* map = GameMap::Instance();
     listOwned_ = map && &map->LinePointList == &_LinePointList;
     listOwner_ = listOwned_ ? map : nullptr;
     rotatedFrom_ = rotatedTo_ = -1;
+    colliderTurn_ = ColliderTransForm ? ColliderTransForm->localRotation() : Quaternion::identity();
 
     if (ValidIndex(_LinePointList, _CurrentIdx))
         transform()->SetPosition(_LinePointList[static_cast<size_t>(_CurrentIdx)].CurrentPoint);
@@ -98,11 +103,12 @@ void MovePoint::SetupTrail() {
     trail->minVertexDistance = kTrailMinVertexDistance;
     const bool mine = manager && manager->eMyActor == eActor;
     const int slot = mine ? kPlayerTrailSlot : std::clamp(static_cast<int>(eActor) / 100, 0, kPlayerTrailSlot - 1);
-    MaterialPtr base = manager ? manager->MovePointMaterial[static_cast<size_t>(slot)] : nullptr;
+    const MaterialPtr& base = manager ? manager->MovePointMaterial[static_cast<size_t>(slot)] : nullptr;
     // Each dot tints its own copy: the slot's material is shared by every dot.
-    auto material = base ? std::make_shared<Material>(*base) : std::make_shared<Material>();
+    MaterialPtr& material = trail->material;
+    if (!material || material == base) material = std::make_shared<Material>();
+    if (base) material->name = base->name;
     material->color = PointColor;
-    trail->material = std::move(material);
     trail->sortingOrder = mine ? kPlayerTrailOrder : kOtherTrailOrder;
 }
 
@@ -122,7 +128,10 @@ void MovePoint::SetEnd() {
     // A dot reports its end once, even when two contacts of one step end it.
     if (IsEnd()) return;
     MovePointImage->SetEnabled(false);
+    ended_ = true;
     if (SphereCollider* sphere = Collider.Get()) sphere->SetEnabled(false);
+    // An ended dot never moves again: leave it out of the physics steps.
+    SetEnabled(false);
     if (ParticleEffect* effect = Dot.Get()) effect->gameObject()->SetActive(false);
     if (GameManager* manager = GameManager::Instance()) manager->SendMoveEnd(this);
 }
@@ -155,9 +164,9 @@ void MovePoint::ColourPoint(int PointIdx) {
 void MovePoint::FixedUpdate() { MoveStep(Time::fixedDeltaTime()); }
 
 void MovePoint::MoveStep(float deltaTime) {
-    if (IsEnd() || bPause) return;
+    if (ended_ || bPause) return;
     std::vector<LinePoint>* points = Points();
-    if (!points) return;
+    if (!points || !ownTransform_) return;
     std::vector<LinePoint>& list = *points;
     float remaining = deltaTime * MoveSpeed;
     while (remaining > 0.0f) {
@@ -186,7 +195,7 @@ void MovePoint::MoveStep(float deltaTime) {
         AccAlpha = alpha;
         TotalMovingDist = MovingDist_CurPoint + d * ThisPointMoveAlpha;
         TempPosition = Vector3::LerpUnclamped(from, to, ThisPointMoveAlpha);
-        transform()->SetPosition(TempPosition);
+        ownTransform_->SetPosition(TempPosition);
         MovingDirection = TempPosition - from;
         RotateCollider();
         if (ThisPointMoveAlpha != 1.0f) return;
@@ -203,9 +212,19 @@ void MovePoint::RotateCollider() {
     if (rotatedFrom_ == CurrentLinePoint && rotatedTo_ == DestLinePoint) return;
     rotatedFrom_ = CurrentLinePoint;
     rotatedTo_ = DestLinePoint;
-    const float angle = Vector3::Angle(Vector3::right(), MovingDirection);
+    // A turn about z by the unsigned angle a from +x when the direction turns
+    // counter-clockwise (z of +x cross it is positive), else by 360 - a; written
+    // through the half-angle cosines, which needs no trigonometry.
+    const float length = MovingDirection.magnitude();
+    const float cosine = std::clamp(MovingDirection.x / length, -1.0f, 1.0f);
+    const float halfCos = std::sqrt(std::max(0.0f, (1.0f + cosine) * 0.5f));
+    const float halfSin = std::sqrt(std::max(0.0f, (1.0f - cosine) * 0.5f));
     const bool counterClockwise = Vector3::Cross(Vector3::right(), MovingDirection).z > 0.0f;
-    SetRot(Quaternion::Euler(0.0f, 0.0f, counterClockwise ? angle : 360.0f - angle));
+    const Quaternion turn(0.0f, 0.0f, halfSin, counterClockwise ? halfCos : -halfCos);
+    // Along a straight line the collider already faces the right way.
+    if (turn == colliderTurn_) return;
+    colliderTurn_ = turn;
+    SetRot(turn);
 }
 
 bool MovePoint::Arrive() {

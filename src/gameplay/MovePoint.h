@@ -87,11 +87,16 @@ private:
     void RotateCollider();
     void SetupTrail();
 
+    Transform* ownTransform_ = nullptr;
+    // Set by SetEnd together with the sprite; the movement step reads this
+    // rather than the sprite.
+    bool ended_ = false;
     Ref<GameMap> listOwner_;
     bool listOwned_ = false;
     // The segment the collider was last turned for.
     int rotatedFrom_ = -1;
     int rotatedTo_ = -1;
+    Quaternion colliderTurn_{};  // the collider's turn as last set
 };
 
 }  // namespace lc

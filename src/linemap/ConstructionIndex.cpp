@@ -32,7 +32,8 @@ double FitCell(const Extent& e, double cell) {
 
 int CellOf(double v, double origin, double inv, int cells) {
     double c = std::floor((v - origin) * inv);
-    return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(cells - 1)));
+    if (!(c >= 0)) return 0;  // NaN too
+    return c > cells - 1 ? cells - 1 : static_cast<int>(c);
 }
 
 }  // namespace
@@ -42,6 +43,35 @@ void Box2::Add(Vector3 p) {
     minY = std::min(minY, p.y);
     maxX = std::max(maxX, p.x);
     maxY = std::max(maxY, p.y);
+}
+
+PointBuckets::PointBuckets(const Box2& area, float cell) {
+    Extent e;
+    e.Add(area);
+    double size = FitCell(e, cell);
+    originX_ = area.minX;
+    originY_ = area.minY;
+    inv_ = static_cast<float>(1.0 / size);
+    cellsX_ = static_cast<int>((static_cast<double>(area.maxX) - area.minX) / size) + 1;
+    cellsY_ = static_cast<int>((static_cast<double>(area.maxY) - area.minY) / size) + 1;
+    head_.assign(static_cast<size_t>(cellsX_) * cellsY_, -1);
+}
+
+int PointBuckets::CellX(float v) const { return CellOf(v, originX_, inv_, cellsX_); }
+int PointBuckets::CellY(float v) const { return CellOf(v, originY_, inv_, cellsY_); }
+
+void PointBuckets::Add(int index, Vector3 p) {
+    if (next_.size() <= static_cast<size_t>(index)) next_.resize(static_cast<size_t>(index) + 1, -1);
+    int& head = head_[static_cast<size_t>(CellY(p.y)) * cellsX_ + CellX(p.x)];
+    next_[static_cast<size_t>(index)] = head;
+    head = index;
+}
+
+Box2 BoxAround(const std::vector<Vector3>& points) {
+    if (points.empty()) return {-1, -1, 1, 1};
+    Box2 b = Box2::Around(points.front());
+    for (const Vector3& p : points) b.Add(p);
+    return b;
 }
 
 CoverageGrid::CoverageGrid(const std::vector<Box2>& boxes, float cell) {

@@ -4,7 +4,7 @@
 // candidate that fails, never hide one that would pass.
 
 #include <cstdint>
-#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 #include "platform/math.h"
@@ -22,30 +22,34 @@ struct Box2 {
     }
 };
 
-// Point indices bucketed by x-y cell, for "any point within r of p" with r
-// below the cell size.
+// Point indices bucketed by x-y cell over a known area, for "any point within
+// r of p" with r below the cell size. Points outside the area go to its border
+// cells, which keeps the answer right for them too.
 class PointBuckets {
 public:
-    explicit PointBuckets(float cell) : inv_(1.0f / cell) {}
-    void Add(int index, Vector3 p) { cells_[Key(Cell(p.x), Cell(p.y))].push_back(index); }
+    PointBuckets(const Box2& area, float cell);
+    void Add(int index, Vector3 p);
     // Calls visit(index) for the points of the 3 x 3 cells around p, in no order.
     template <typename Visit>
     void ForEachNear(Vector3 p, Visit&& visit) const {
-        int64_t cx = Cell(p.x), cy = Cell(p.y);
-        for (int64_t dy = -1; dy <= 1; ++dy)
-            for (int64_t dx = -1; dx <= 1; ++dx) {
-                auto it = cells_.find(Key(cx + dx, cy + dy));
-                if (it == cells_.end()) continue;
-                for (int index : it->second) visit(index);
-            }
+        const int cx = CellX(p.x), cy = CellY(p.y);
+        for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, cellsY_ - 1); ++y)
+            for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, cellsX_ - 1); ++x)
+                for (int i = head_[static_cast<size_t>(y) * cellsX_ + x]; i >= 0; i = next_[static_cast<size_t>(i)])
+                    visit(i);
     }
 
 private:
-    int64_t Cell(float v) const { return static_cast<int64_t>(std::floor(static_cast<double>(v) * inv_)); }
-    static int64_t Key(int64_t x, int64_t y) { return (x << 32) ^ (y & 0xffffffff); }
-    float inv_;
-    std::unordered_map<int64_t, std::vector<int>> cells_;
+    int CellX(float v) const;
+    int CellY(float v) const;
+    float originX_ = 0, originY_ = 0, inv_ = 1;
+    int cellsX_ = 1, cellsY_ = 1;
+    std::vector<int> head_;  // last index added to each cell, -1 for none
+    std::vector<int> next_;  // by index: the one added before it to its cell
 };
+
+// The x-y box around a set of points (a unit box around the origin for none).
+Box2 BoxAround(const std::vector<Vector3>& points);
 
 // Which x-y cells some collider may cover. A point in an empty cell is missed
 // by every cast along z.

@@ -8,6 +8,7 @@
 // GameMap_Lists.cpp (dot sources), GameMap_Tools.cpp (tool order),
 // GameMap_Queries.cpp, GameMap_Edits.cpp, GameMap_Construction.cpp.
 
+#include <cstdint>
 #include <vector>
 
 #include "gameplay/ActingTypes.h"
@@ -71,7 +72,8 @@ public:
     PrefabPtr Resource_Acting_Join;
     float ColoisionLineDistOpset = 0.0f;   // half the line width
     std::vector<eActor> eActorList;        // stored: distinct dot colours, first appearance first
-    std::vector<int> TempLinkedVertexIdxList;
+    // The point's vertex list while SetPointColor walks it; null otherwise.
+    const std::vector<int>* TempLinkedVertexIdxList = nullptr;
 
     // The current map; null when none is registered.
     static GameMap* Instance() { return instance_.Get(); }
@@ -160,6 +162,11 @@ private:
     // Pauses every tool while the tutorial withholds acting.
     void SubscribeActingAble();
     Subscription actingAbleSubscription_;
+    // Vertices changed since the mesh last received ColorList, and the mesh
+    // version after that write: a push then copies only what changed.
+    std::vector<int> changedVertices_;
+    uint64_t pushedMeshVersion_ = 0;
+    bool meshColoursPushed_ = false;
 };
 
 }  // namespace lc

@@ -1,6 +1,4 @@
 #include <cstdlib>
-#include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "gameplay/GameManager.h"
@@ -72,9 +70,7 @@ void GameMap::MakeLinePointList(eMapBuild_Type MapbuildType) {
 
     construction::BuildLineGraph(*this, MapbuildType, ConstructionEval == eConstructionEval::Fast);
     InitLinePointListCnt = static_cast<int>(LinePointList.size());
-    auto t0 = std::chrono::steady_clock::now();
     construction::LinkMeshVertices(*this, ConstructionEval == eConstructionEval::Fast);
-    fprintf(stderr, "vertices %.4f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     SimulateTotalDistance();
 
     if (Instance()) return;

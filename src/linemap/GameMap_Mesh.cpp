@@ -36,21 +36,40 @@ void GameMap::ClearMeshColor(Color MeshColor) {
     else
         ColorList.assign(static_cast<size_t>(mesh.vertexCount()), MeshColor);
     mesh.SetColors(ColorList);
+    changedVertices_.clear();
+    pushedMeshVersion_ = mesh.version;
+    meshColoursPushed_ = true;
 }
 
 void GameMap::SetPointColor(const LinePoint& Point, Color PointColor) {
-    TempLinkedVertexIdxList = Point.LinkedVertexIdxList;
+    TempLinkedVertexIdxList = &Point.LinkedVertexIdxList;
     const int count = static_cast<int>(ColorList.size());
-    for (auto it = TempLinkedVertexIdxList.rbegin(); it != TempLinkedVertexIdxList.rend(); ++it)
-        if (*it >= 0 && *it < count) ColorList[static_cast<size_t>(*it)] = PointColor;
+    for (auto it = TempLinkedVertexIdxList->rbegin(); it != TempLinkedVertexIdxList->rend(); ++it) {
+        if (*it < 0 || *it >= count) continue;
+        ColorList[static_cast<size_t>(*it)] = PointColor;
+        changedVertices_.push_back(*it);
+    }
+    TempLinkedVertexIdxList = nullptr;
 }
 
 void GameMap::MeshColorApply() {
     MeshFilter* filter = MeshList.Get();
     if (!filter || !filter->sharedMesh) return;
+    Mesh& mesh = *filter->sharedMesh;
     // A renderer expects no colours or one per vertex.
-    if (static_cast<int>(ColorList.size()) != filter->sharedMesh->vertexCount()) return;
-    filter->sharedMesh->SetColors(ColorList);
+    if (static_cast<int>(ColorList.size()) != mesh.vertexCount()) return;
+    const bool inStep = meshColoursPushed_ && mesh.version == pushedMeshVersion_ &&
+                        mesh.colors.size() == ColorList.size() && changedVertices_.size() < ColorList.size();
+    if (inStep) {
+        // The mesh still holds the last push: copying the changes is the same write.
+        for (int v : changedVertices_) mesh.colors[static_cast<size_t>(v)] = ColorList[static_cast<size_t>(v)];
+        ++mesh.version;
+    } else {
+        mesh.SetColors(ColorList);
+    }
+    changedVertices_.clear();
+    pushedMeshVersion_ = mesh.version;
+    meshColoursPushed_ = true;
 }
 
 }  // namespace lc

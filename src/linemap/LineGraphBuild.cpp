@@ -1,8 +1,6 @@
 #include "linemap/LineGraphBuild.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cmath>
 #include <memory>
 
@@ -56,7 +54,7 @@ void CollectCentrePoints(GameMap& map, bool fast) {
                                           meshObject->transform()->localScale() == Vector3::one());
     const auto& idx = map.IndexList;
     const int vertexCount = static_cast<int>(map.VertexList.size());
-    PointBuckets near(0.01f);
+    PointBuckets near(BoxAround(map.VertexList), 0.01f);
     MapProbe probe(fast);
     std::vector<Vector3>& pos = map.PosList;
     int skipped = 0;
@@ -155,11 +153,8 @@ void RemoveOvershoots(std::vector<Vector3>& p, const std::vector<Vector3>& overs
 
 }  // namespace
 
-static double T0() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 void BuildLineGraph(GameMap& map, eMapBuild_Type buildType, bool fast) {
-    double t = T0();
     CollectCentrePoints(map, fast);
-    fprintf(stderr, "centre %.4f\n", T0() - t); t = T0();
     RemoveBackTurns(map.PosList);
     if (buildType == eMapBuild_Type::Debug) map.RawPosList = map.PosList;
 
@@ -173,7 +168,6 @@ void BuildLineGraph(GameMap& map, eMapBuild_Type buildType, bool fast) {
         LinkTests links(map, map.PosList, fast, coverage, footprint.triangleSpan, halfWidth);
         joints = FindJoints(map.PosList, links, halfWidth);
     }
-    fprintf(stderr, "joints %.4f\n", T0() - t); t = T0();
     MergeJoints(joints.positions);
     if (!map.PosList.empty())
         for (Vector3& j : joints.positions) j.z = map.PosList[0].z;
@@ -186,9 +180,7 @@ void BuildLineGraph(GameMap& map, eMapBuild_Type buildType, bool fast) {
     for (size_t k = 0; k < map.PosList.size(); ++k)
         map.LinePointList.emplace_back(map.PosList[k], static_cast<int>(k));
     LinkTests links(map, map.PosList, fast, coverage, footprint.triangleSpan, halfWidth);
-    fprintf(stderr, "insert %.4f\n", T0() - t); t = T0();
     LinkPoints(map, links);
-    fprintf(stderr, "links %.4f\n", T0() - t); t = T0();
 }
 
 void LinkMeshVertices(GameMap& map, bool fast) {

@@ -1,7 +1,9 @@
 #include "linemap/LinkTests.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "gameplay/GameManager.h"
 #include "linemap/GameMap.h"
@@ -18,6 +20,9 @@ constexpr int kLinkSamples = 20;
 // 1 / (4 x 0.04): four runs of samples, each no longer than one triangle.
 constexpr float kManyTrianglesFactor = 6.25f * 1.01f;
 constexpr float kLinkedCloseSqr = 0.0016f;
+// Slack of candidate boxes, far above float rounding.
+constexpr float kCandidateMargin = 0.01f;
+constexpr float kSegmentCell = 0.25f;
 }  // namespace
 
 Vector3 ExtendedPoint(Vector3 p1, Vector3 p2, float reach) {
@@ -104,19 +109,42 @@ bool LinkTests::FourPoint(int first, int second, int third, int fourth, Vector3&
     return UtilFunc::GetIntersectPoint(a, ExtendedPoint(a, b, halfWidth_), c, d, cross);
 }
 
+float LinkTests::LinkReach() const {
+    if (!fast_ || triangleSpan_ <= 0) return std::numeric_limits<float>::infinity();
+    return std::max(kManyTrianglesFactor * triangleSpan_, std::sqrt(kLinkedCloseSqr)) * 1.01f;
+}
+
 bool LinkTests::FromPosList(int first, int second, Vector3& cross) {
     if (!fast_) return map_.IsInterSectFromPosList(p_, first, second, GameMap::NotLinkVertexDist, cross);
     cross = Vector3{0, 0, 0};
     const Vector3 a = p_[static_cast<size_t>(first)], b = p_[static_cast<size_t>(second)];
     const Vector3 extended = ExtendedPoint(a, b, halfWidth_);
-    for (int k = 0; k + 1 < static_cast<int>(p_.size()); ++k) {
-        if (std::abs(k - first) < GameMap::NotCalPointDist || !Linked(k, k + 1)) continue;
+    if (!segments_) BuildSegmentGrid();
+    Box2 reach = Box2::Around(a);
+    reach.Add(extended);
+    // Segments whose boxes miss the extension cannot cross it.
+    segments_->Query(reach.Grown(kCandidateMargin), scratch_);
+    for (int k : scratch_) {
+        if (std::abs(k - first) < GameMap::NotCalPointDist) continue;
         const Vector3 c = p_[static_cast<size_t>(k)], d = p_[static_cast<size_t>(k + 1)];
         if (GameMap::CrossPointMinAngle > 0.0f && Vector3::Angle(b - a, d - c) < GameMap::CrossPointMinAngle)
             continue;
         if (UtilFunc::GetIntersectPoint(a, extended, c, d, cross)) return true;
     }
     return false;
+}
+
+void LinkTests::BuildSegmentGrid() {
+    const size_t n = p_.size();
+    std::vector<Box2> boxes(n, Box2{0, 0, 0, 0});
+    std::vector<bool> present(n, false);
+    for (size_t k = 0; k + 1 < n; ++k) {
+        Box2 b = Box2::Around(p_[k]);
+        b.Add(p_[k + 1]);
+        boxes[k] = b.Grown(kCandidateMargin);
+        present[k] = Linked(static_cast<int>(k), static_cast<int>(k) + 1);
+    }
+    segments_ = std::make_unique<BoxGrid>(boxes, present, kSegmentCell);
 }
 
 }  // namespace lc::construction

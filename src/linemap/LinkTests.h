@@ -8,6 +8,7 @@
 // line width fixed for the whole build. Both give the same answers.
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -40,11 +41,15 @@ public:
     bool FourPoint(int first, int second, int third, int fourth, Vector3& cross);
     bool FromPosList(int first, int second, Vector3& cross);
     bool fast() const { return fast_; }
+    // Entries two or more apart and further apart than this are never linked
+    // (infinite when that is not known).
+    float LinkReach() const;
 
 private:
     bool Evaluate(int a, int b);
     bool SampleOffMesh(int a, int b) const;
     bool SurelyManyTriangles(int a, int b) const;
+    void BuildSegmentGrid();
 
     GameMap& map_;
     const std::vector<Vector3>& p_;
@@ -55,6 +60,9 @@ private:
     // Answers for (k, k+1) and (k, k-1): -1 not asked yet.
     std::vector<int8_t> next_, prev_;
     std::unordered_map<uint64_t, bool> far_;
+    // Linked segments k..k+1 by box, for FromPosList; built on first use.
+    std::unique_ptr<BoxGrid> segments_;
+    std::vector<int> scratch_;
 };
 
 }  // namespace construction

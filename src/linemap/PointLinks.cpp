@@ -1,6 +1,7 @@
 #include "linemap/PointLinks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -32,8 +33,14 @@ public:
         if (!links_.fast()) return;
         sortedJoints_ = map.JointPoint;
         std::sort(sortedJoints_.begin(), sortedJoints_.end(), LexLess);
-        buckets_ = std::make_unique<PointBuckets>(0.001f);
+        const Box2 area = BoxAround(p_);
+        buckets_ = std::make_unique<PointBuckets>(area, 0.01f);
         for (int k = 0; k < h_; ++k) buckets_->Add(k, p_[static_cast<size_t>(k)]);
+        const float reach = links_.LinkReach();
+        if (std::isfinite(reach)) {
+            reachBuckets_ = std::make_unique<PointBuckets>(area, reach);
+            for (int k = 0; k < h_; ++k) reachBuckets_->Add(k, p_[static_cast<size_t>(k)]);
+        }
     }
 
     void Run() {
@@ -64,8 +71,20 @@ private:
     // The first point far enough along the list, with no previous point yet,
     // that continues the run ending or starting at i.
     int FirstOpenLinked(int i) {
-        for (int k = 0; k < h_; ++k)
-            if (std::abs(i - k) >= kMinLoopGap && pts_[k].PreLinkPointIdx.empty() && links_.Linked(i, k)) return k;
+        auto fits = [&](int k) {
+            return std::abs(i - k) >= kMinLoopGap && pts_[k].PreLinkPointIdx.empty() && links_.Linked(i, k);
+        };
+        if (!reachBuckets_) {
+            for (int k = 0; k < h_; ++k)
+                if (fits(k)) return k;
+            return -1;
+        }
+        // Points beyond the link reach never link: only the near ones need asking.
+        nearOpen_.clear();
+        reachBuckets_->ForEachNear(p_[static_cast<size_t>(i)], [&](int k) { nearOpen_.push_back(k); });
+        std::sort(nearOpen_.begin(), nearOpen_.end());
+        for (int k : nearOpen_)
+            if (fits(k)) return k;
         return -1;
     }
 
@@ -110,6 +129,8 @@ private:
     int lastJoint_ = kUnset;
     std::vector<Vector3> sortedJoints_;
     std::unique_ptr<PointBuckets> buckets_;
+    std::unique_ptr<PointBuckets> reachBuckets_;
+    std::vector<int> nearOpen_;
     std::vector<int> near_;
 };
 

@@ -78,7 +78,8 @@ TEST_F(GameMapToolsTest, EndingToolsWalksTheListAndAfterTheLastNoneIsActive) {
 
 TEST_F(GameMapToolsTest, TheLastToolStartsPlayOnceTheStartIsReleased) {
     auto* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
-    gm->bPause = true;  // the tutorial holds the start
+    driver.RunFrames(1);  // the controller's first frame sets up the attempt
+    gm->bPause = true;    // the tutorial holds the start
     Init({eActing::Put_In, eActing::Cut, eActing::Join});
     map->ActionEnd(0);
     map->ActionEnd(1);

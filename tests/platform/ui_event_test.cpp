@@ -173,11 +173,9 @@ protected:
         auto* crt = content->AddComponent<RectTransform>();
         crt->anchorMin = crt->anchorMax = crt->pivot = {0, 0.5f};
         crt->sizeDelta = {1800, 300};
-        crt->anchoredPosition = {-300, 0};  // the content's left edge at the view's
+        crt->anchoredPosition = {0, 0};  // the content's left edge at the view's (canvas x 240)
         scroll->content = crt;
-        MakeButton(content->transform(), "item", {-1500 + 100, 0}, {200, 200})
-            ->GetComponent<RectTransform>()
-            ->anchorMin = {1, 0.5f};
+        MakeButton(content->transform(), "item", {-800, 0}, {200, 200});  // canvas x 240..440
         subs.push_back(scroll->onBeginDrag.Subscribe([this](const PointerEventData&) { events.push_back("begin"); }));
         subs.push_back(scroll->onEndDrag.Subscribe([this](const PointerEventData&) { events.push_back("end"); }));
     }
@@ -193,7 +191,8 @@ TEST_F(ScrollRectTest, DraggingFromAButtonScrollsAndCancelsTheClick) {
     Up(At({-300, 0}));
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(events, (std::vector<std::string>{"begin", "end"}));
-    EXPECT_NEAR(scroll->content->anchoredPosition.x, x0 - 100, 1e-3f);
+    // The content follows the pointer from where the drag began (past the threshold).
+    EXPECT_NEAR(scroll->content->anchoredPosition.x, x0 - 50, 1e-3f);
 }
 
 TEST_F(ScrollRectTest, ClampedContentStopsAtItsEnds) {
@@ -206,8 +205,8 @@ TEST_F(ScrollRectTest, ClampedContentStopsAtItsEnds) {
 }
 
 TEST_F(ScrollRectTest, ItemsScrolledOutOfTheViewTakeNoClicks) {
-    scroll->content->anchoredPosition.x -= 800;  // the item is now left of the view
-    Tap(At({-200 - 800, 0}));
+    scroll->content->anchoredPosition.x -= 250;  // the item is now left of the view
+    Tap(At({-200 - 250, 0}));
     Tap(At({-200, 0}));
     EXPECT_TRUE(clicks.empty());
 }

@@ -35,6 +35,8 @@ DotStage::DotStage(std::vector<LinePoint> graph, eActor player) {
     RegisterActingPrefabs();
     GameObject* managerObject = GameObject::Create("GameManager");
     GameManager* gm = managerObject->AddComponent<GameManager>();
+    // The stage flow (start, tally, camera) stays out: the dot operations are driven directly.
+    gm->SetEnabled(false);
     gm->eMyActor = player;
     gm->bTestDraw = false;
     AssignTrailMaterials(*gm);

@@ -51,6 +51,13 @@ inline MeshPtr StageMeshOf(const std::vector<StageLine>& lines) {
     return BuildStageMesh(lines, kStageLineWidth).map;
 }
 
+// Strips in exactly the given order and direction (no reordering).
+inline MeshPtr MeshInOrder(const std::vector<StageLine>& lines) {
+    auto mesh = std::make_shared<Mesh>();
+    for (const StageLine& l : lines) AppendStrip(*mesh, SubdivideLine(l, false, 0), l.closed, kStageLineWidth);
+    return mesh;
+}
+
 // A grid of `count` horizontal and `count` vertical open lines, `length` long.
 inline std::vector<StageLine> GridLines(int count, float length) {
     std::vector<StageLine> lines;
@@ -61,6 +68,17 @@ inline std::vector<StageLine> GridLines(int count, float length) {
         lines.push_back(Polyline({{c + 0.007f, -half - 0.1f}, {c + 0.007f, half + 0.1f}}));
     }
     return lines;
+}
+
+// A small valid stage: a loop crossed by a chord, one source of each kind.
+inline StageSource SampleStage(std::string name = "Sample") {
+    StageSource s;
+    s.name = std::move(name);
+    s.stars = {30, 50, 70};
+    s.tools = {"Put_In", "Cut"};
+    s.lines = {Polyline({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}, true), Polyline({{-3, 0.013f}, {3, 0.013f}})};
+    s.actors = {{"Me", "", {-2, 0.7f}, 0}, {"Other", "Enemy_Cyan_01", {2, -0.6f}, 0}};
+    return s;
 }
 
 }  // namespace lc::test_support

@@ -24,24 +24,24 @@ TUTO_CAMERA = 7
 # (map name, tutorial, star thresholds)
 NORMAL_STAGES = [
     ("Stage_Normal_01", TUTO_PUT_IN, (40, 60, 80)),
-    ("Stage_Normal_02", TUTO_PUT_OUT, (41, 61, 80)),
-    ("Stage_Normal_03", TUTO_CUT, (42, 62, 81)),
-    ("Stage_Normal_04", TUTO_JOIN, (43, 63, 81)),
-    ("Stage_Normal_05", NO_TUTORIAL, (44, 64, 82)),
-    ("Stage_Normal_06", TUTO_ADS, (45, 65, 82)),
-    ("Stage_Normal_07", NO_TUTORIAL, (46, 66, 83)),
-    ("Stage_Normal_08", TUTO_CAMERA, (47, 67, 83)),
-    ("Stage_Normal_09", NO_TUTORIAL, (48, 68, 84)),
-    ("Stage_Normal_10", NO_TUTORIAL, (49, 69, 84)),
+    ("Stage_Normal_02", TUTO_PUT_OUT, (41, 61, 74)),
+    ("Stage_Normal_03", TUTO_CUT, (55, 70, 81)),
+    ("Stage_Normal_04", TUTO_JOIN, (40, 52, 59)),
+    ("Stage_Normal_05", NO_TUTORIAL, (44, 58, 66)),
+    ("Stage_Normal_06", TUTO_ADS, (36, 48, 56)),
+    ("Stage_Normal_07", NO_TUTORIAL, (46, 66, 75)),
+    ("Stage_Normal_08", TUTO_CAMERA, (47, 65, 73)),
+    ("Stage_Normal_09", NO_TUTORIAL, (48, 64, 72)),
+    ("Stage_Normal_10", NO_TUTORIAL, (55, 69, 84)),
     ("Stage_Normal_11", NO_TUTORIAL, (50, 70, 85)),
-    ("Stage_Normal_12", NO_TUTORIAL, (51, 71, 85)),
+    ("Stage_Normal_12", NO_TUTORIAL, (51, 71, 79)),
 ]
 
 # (map name, challenge level, star thresholds); levels start at 1.
 CHALLENGE_STAGES = [
-    ("Stage_Challenge_01", 1, (50, 65, 80)),
-    ("Stage_Challenge_02", 1, (52, 67, 82)),
-    ("Stage_Challenge_03", 2, (55, 70, 85)),
+    ("Stage_Challenge_01", 1, (47, 59, 67)),
+    ("Stage_Challenge_02", 1, (52, 65, 73)),
+    ("Stage_Challenge_03", 2, (55, 70, 78)),
 ]
 
 # ======================================================================

@@ -6,10 +6,14 @@
 
 #include "linemap/authoring/StagecCli.h"
 #include "platform/log.h"
+#include "platform/world.h"
 
 int main(int argc, char** argv) {
     // Construction logs only for the editing tools; keep the output to the verdict.
     lc::Debug::SetThreshold(lc::LogLevel::Warning);
     std::vector<std::string> args(argv + 1, argv + argc);
-    return lc::RunStagec(args, std::cout, std::cerr);
+    int code = lc::RunStagec(args, std::cout, std::cerr);
+    // Leave nothing for the static destructors to tear down.
+    lc::World::Reset();
+    return code;
 }

@@ -12,6 +12,9 @@ namespace lc {
 
 namespace {
 
+// Seams and directions tried before a stage is given up.
+constexpr int kEmissionVariants = 8;
+
 SimpleLineActor ToActor(const StageActorSource& a) {
     eActorType type = a.type == "Me" ? eActorType::Me : eActorType::Other;
     // A player's source takes the player's colour at play; the stored one is a default.
@@ -55,16 +58,22 @@ void Construct(const std::shared_ptr<MapFileData>& data) {
 }  // namespace
 
 StageCompileResult CompileStage(const StageSource& source) {
-    StageCompileResult result;
-    result.problems = CheckStageLayout(source, kStageLineWidth);
-    result.mesh = BuildStageMesh(source.lines, kStageLineWidth);
-    auto data = std::make_shared<MapFileData>();
-    FillSourceFields(source, result.mesh, *data);
-    Construct(data);
-    result.map = *data;
-    std::vector<StageProblem> graph = CheckStageGraph(source, result.mesh, result.map);
-    result.problems.insert(result.problems.end(), graph.begin(), graph.end());
-    return result;
+    StageCompileResult first;
+    for (int variant = 0; variant < kEmissionVariants; ++variant) {
+        StageCompileResult result;
+        result.problems = CheckStageLayout(source, kStageLineWidth);
+        // A fault of the drawing itself is not cured by another emission.
+        if (!result.problems.empty()) return result;
+        result.mesh = BuildStageMesh(source.lines, kStageLineWidth, variant);
+        auto data = std::make_shared<MapFileData>();
+        FillSourceFields(source, result.mesh, *data);
+        Construct(data);
+        result.map = *data;
+        result.problems = CheckStageGraph(source, result.mesh, result.map);
+        if (result.ok()) return result;
+        if (variant == 0) first = std::move(result);
+    }
+    return first;
 }
 
 }  // namespace lc

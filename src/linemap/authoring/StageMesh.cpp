@@ -11,9 +11,9 @@ namespace {
 
 using namespace stage_mesh;
 
-// A loop's seam must sit on a corner: on a straight stretch the extension of
-// its first segment would run along its last one.
+// A corner seam needs a real turn; an edge seam room on both sides.
 constexpr float kMinSeamTurnDegrees = 20.0f;
+constexpr float kMinSeamEdge = 0.5f;
 // A miter longer than this many half widths is cut (very sharp corners).
 constexpr float kMaxMiter = 2.0f;
 // Room beyond a strip's edge before a point counts as off the mesh.
@@ -45,21 +45,61 @@ struct Candidate {
     Vector2 head, tail;  // centres of the first and last quad
 };
 
-std::vector<Candidate> Candidates(const StageLine& line) {
-    std::vector<size_t> seams{0};
-    if (line.closed) {
-        seams.clear();
-        size_t n = line.points.size();
-        for (size_t k = 0; k < n; ++k) {
-            Vector2 a = line.points[(k + n - 1) % n], b = line.points[k], c = line.points[(k + 1) % n];
-            if (Vector3::Angle(Vector3(b - a), Vector3(c - b)) >= kMinSeamTurnDegrees) seams.push_back(k);
-        }
-        if (seams.empty()) seams.push_back(0);
+// Where a loop may begin and end. The build continues a run past its ends to
+// look for lines it stops short of; at a seam those continuations run along the
+// loop itself. Along an edge parallel to an axis every point of the run has the
+// same x or y, so the continuation lies exactly on the loop and meets nothing;
+// at a corner it leaves the loop outwards. Edge middles come first, longest
+// first, then corners.
+struct Seam {
+    StageLine line;  // with the seam as a vertex
+    size_t vertex;
+};
+
+// A seam is a gap in the run until loop closing bridges it: a line crossing or
+// ending there would find no segment to meet.
+bool ClearOfOthers(Vector2 p, const std::vector<std::vector<Vector2>>& others) {
+    for (const auto& pl : others)
+        if (stage_geometry::NearestOnPolyline(p, pl).distance < kLineGap) return false;
+    return true;
+}
+
+std::vector<Seam> Seams(const StageLine& line, const std::vector<std::vector<Vector2>>& others) {
+    if (!line.closed) return {{line, 0}};
+    const size_t n = line.points.size();
+    std::vector<std::pair<float, size_t>> edges;
+    for (size_t k = 0; k < n; ++k) {
+        Vector2 a = line.points[k], b = line.points[(k + 1) % n];
+        if ((a.x == b.x || a.y == b.y) && (b - a).magnitude() >= kMinSeamEdge) edges.push_back({(b - a).magnitude(), k});
     }
+    std::stable_sort(edges.begin(), edges.end(), [](auto& x, auto& y) { return x.first > y.first; });
+    std::vector<Seam> seams;
+    for (auto [length, k] : edges) {
+        Seam s{line, k + 1};
+        Vector2 a = line.points[k], b = line.points[(k + 1) % n];
+        s.line.points.insert(s.line.points.begin() + static_cast<std::ptrdiff_t>(k + 1), (a + b) * 0.5f);
+        seams.push_back(std::move(s));
+    }
+    for (size_t k = 0; k < n; ++k) {
+        Vector2 a = line.points[(k + n - 1) % n], b = line.points[k], c = line.points[(k + 1) % n];
+        if (Vector3::Angle(Vector3(b - a), Vector3(c - b)) >= kMinSeamTurnDegrees) seams.push_back({line, k});
+    }
+    std::vector<Seam> clear;
+    for (Seam& seam : seams)
+        if (ClearOfOthers(seam.line.points[seam.vertex], others)) clear.push_back(std::move(seam));
+    if (clear.empty()) clear.push_back({line, 0});
+    return clear;
+}
+
+std::vector<Candidate> Candidates(const StageLine& line, const std::vector<std::vector<Vector2>>& others,
+                                  int variant) {
+    std::vector<Seam> seams = Seams(line, others);
+    std::rotate(seams.begin(), seams.begin() + static_cast<std::ptrdiff_t>(variant / 2 % seams.size()), seams.end());
     std::vector<Candidate> out;
-    for (size_t seam : seams)
-        for (bool rev : {false, true}) {
-            Candidate c{rev, seam, SubdivideLine(line, rev, seam), {}, {}};
+    const bool reverseFirst = variant % 2 == 1;
+    for (const Seam& seam : seams)
+        for (bool rev : {reverseFirst, !reverseFirst}) {
+            Candidate c{rev, seam.vertex, SubdivideLine(seam.line, rev, seam.vertex), {}, {}};
             const auto& cl = c.centreline;
             c.head = (cl[0] + cl[1]) * 0.5f;
             c.tail = (cl[cl.size() - 2] + cl[cl.size() - 1]) * 0.5f;
@@ -70,10 +110,13 @@ std::vector<Candidate> Candidates(const StageLine& line) {
 
 class OrderSearch {
 public:
-    OrderSearch(const std::vector<StageLine>& lines, float lineWidth) : lineWidth_(lineWidth) {
-        for (const StageLine& l : lines) {
-            polylines_.push_back(Closed(l));
-            candidates_.push_back(Candidates(l));
+    OrderSearch(const std::vector<StageLine>& lines, float lineWidth, int variant) : lineWidth_(lineWidth) {
+        for (const StageLine& l : lines) polylines_.push_back(Closed(l));
+        for (size_t k = 0; k < lines.size(); ++k) {
+            std::vector<std::vector<Vector2>> others;
+            for (size_t o = 0; o < lines.size(); ++o)
+                if (o != k) others.push_back(polylines_[o]);
+            candidates_.push_back(Candidates(lines[k], others, variant));
         }
         used_.assign(lines.size(), false);
     }
@@ -189,11 +232,11 @@ void AppendStrip(Mesh& mesh, const std::vector<Vector2>& cl, bool closed, float 
     }
 }
 
-StageMesh BuildStageMesh(const std::vector<StageLine>& lines, float lineWidth, float touchWidth) {
+StageMesh BuildStageMesh(const std::vector<StageLine>& lines, float lineWidth, int variant, float touchWidth) {
     StageMesh out;
     out.map = std::make_shared<Mesh>();
     out.touch = std::make_shared<Mesh>();
-    OrderSearch search(lines, lineWidth);
+    OrderSearch search(lines, lineWidth, variant);
     for (const Candidate* c : search.Run()) {
         int source = search.IndexOf(c);
         bool closed = lines[static_cast<size_t>(source)].closed;

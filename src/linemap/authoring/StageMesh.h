@@ -36,7 +36,9 @@ inline constexpr float kTouchWidth = 0.5f;
 inline constexpr float kLineGap = 0.3f;
 }  // namespace stage_mesh
 
-StageMesh BuildStageMesh(const std::vector<StageLine>& lines, float lineWidth,
+// `variant` picks other seams for loops (at their corners) and other
+// directions: a stage whose graph does not come out as drawn may with another.
+StageMesh BuildStageMesh(const std::vector<StageLine>& lines, float lineWidth, int variant = 0,
                          float touchWidth = stage_mesh::kTouchWidth);
 
 // The centreline subdivided into pieces of kMinSpacing..kMaxSpacing; a closed

@@ -113,6 +113,8 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) con
     return true;
 }
 
+uint64_t OffscreenRenderer::textRasterizations() const { return impl_->scene ? impl_->scene->texts().renders() : 0; }
+
 bool RenderToPng(const std::string& path, int w, int h, std::string& error) {
     OffscreenRenderer r;
     return r.Render(w, h, error) && r.SavePng(path, error);

@@ -23,6 +23,8 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
     // Writes the last frame as a PNG; a failed write leaves no partial file behind.
     bool SavePng(const std::string& path, std::string& error) const;
+    // Texts laid out and drawn so far (cached text is not counted again).
+    uint64_t textRasterizations() const;
 
 private:
     struct Impl;

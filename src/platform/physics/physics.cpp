@@ -129,7 +129,8 @@ void Physics::ProcessContacts() {
             if (a.b.min.y > b.b.max.y || b.b.min.y > a.b.max.y || a.b.min.z > b.b.max.z || b.b.min.z > a.b.max.z)
                 continue;
             if (!Overlapping(a.c, b.c)) continue;
-            auto key = std::minmax(a.c->GetInstanceID(), b.c->GetInstanceID());
+            // Copied out at once: minmax of temporaries returns references to them.
+            const std::pair<int64_t, int64_t> key = std::minmax(a.c->GetInstanceID(), b.c->GetInstanceID());
             now.insert(key);
             if (!reg.touching.count(key)) {
                 const bool aFirst = a.c->GetInstanceID() < b.c->GetInstanceID();

@@ -21,10 +21,13 @@ void DrawBatch::AddQuad(const Vector2 (&p)[4], SDL_Color c) {
     AddQuad(p, c, kUv);
 }
 
-void DrawBatch::Flush(SDL_Renderer* r, SDL_Texture* texture, RenderStats& stats) {
+void DrawBatch::Flush(SDL_Renderer* r, RenderStats& stats) {
     if (!indices_.empty()) {
-        SDL_RenderGeometry(r, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+        // Software drawing pays for blending per pixel, so opaque colour skips it.
+        if (opaque_) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(r, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
+        if (opaque_) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(indices_.size() / 3);
     }

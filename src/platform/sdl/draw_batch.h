@@ -16,8 +16,20 @@ struct RenderStats {
 
 SDL_Color ToSdlColor(Color c, float alpha = 1.0f);
 
+// Consecutive draws that share a texture and blending go out as one call.
 class DrawBatch {
 public:
+    // Makes the batch draw with `texture` (null: plain colour) and, for plain
+    // colour, without blending when `opaque`; draws what was collected first if
+    // that changes anything.
+    void Use(SDL_Renderer* r, SDL_Texture* texture, bool opaque, RenderStats& stats) {
+        opaque = opaque && texture == nullptr;
+        if (texture == texture_ && opaque == opaque_) return;
+        Flush(r, stats);
+        texture_ = texture;
+        opaque_ = opaque;
+    }
+    int vertexCount() const { return static_cast<int>(vertices_.size()); }
     void Clear() {
         vertices_.clear();
         indices_.clear();
@@ -33,9 +45,11 @@ public:
     void AddQuad(const Vector2 (&p)[4], SDL_Color c, const Vector2 (&uv)[4]);
     void AddQuad(const Vector2 (&p)[4], SDL_Color c);
     // Draws and empties the batch.
-    void Flush(SDL_Renderer* r, SDL_Texture* texture, RenderStats& stats);
+    void Flush(SDL_Renderer* r, RenderStats& stats);
 
 private:
+    SDL_Texture* texture_ = nullptr;
+    bool opaque_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -41,12 +41,14 @@ void SceneRenderer::Render(int width, int height) {
     stats_ = {};
     view_.width = std::max(width, 1);
     view_.height = std::max(height, 1);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer_, nullptr);
     Camera* cam = Camera::main();
     const SDL_Color bg = ToSdlColor(cam ? cam->backgroundColor : Color::black());
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    // The background covers everything: no blending (much faster in software).
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (cam) DrawWorld(*cam);
     DrawUi();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -77,6 +79,7 @@ void SceneRenderer::DrawWorld(const Camera& cam) {
     view_.ppu = static_cast<float>(view_.height) / (2.0f * view_.halfH);
     CollectWorld(worldItems_);
     for (const WorldItem& item : worldItems_) DrawItem(item.component);
+    batch_.Flush(renderer_, stats_);
 }
 
 void SceneRenderer::DrawItem(Component* c) {
@@ -95,17 +98,22 @@ void SceneRenderer::DrawMesh(Component* c) {
     const Color tint = mr->material ? mr->material->color : Color::white();
     const bool perVertex = mesh.colors.size() == mesh.vertices.size();
     const Matrix4x4 m = mr->transform()->localToWorldMatrix();
+    colors_.clear();
+    bool opaque = true;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const Color col = perVertex ? Multiply(mesh.colors[i], tint) : tint;
-        batch_.AddVertex(view_.ToPixels(m.MultiplyPoint(mesh.vertices[i])), ToSdlColor(col));
+        colors_.push_back(ToSdlColor(perVertex ? Multiply(mesh.colors[i], tint) : tint));
+        opaque = opaque && colors_.back().a == 255;
     }
+    batch_.Use(renderer_, nullptr, opaque, stats_);
+    const int base = batch_.vertexCount();
+    for (size_t i = 0; i < mesh.vertices.size(); ++i)
+        batch_.AddVertex(view_.ToPixels(m.MultiplyPoint(mesh.vertices[i])), colors_[i]);
     const int n = mesh.vertexCount();
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         const int a = mesh.triangles[t], b = mesh.triangles[t + 1], d = mesh.triangles[t + 2];
         // A triangle that names a vertex the mesh does not have is left out.
-        if (a >= 0 && b >= 0 && d >= 0 && a < n && b < n && d < n) batch_.AddTriangle(a, b, d);
+        if (a >= 0 && b >= 0 && d >= 0 && a < n && b < n && d < n) batch_.AddTriangle(base + a, base + b, base + d);
     }
-    batch_.Flush(renderer_, nullptr, stats_);
 }
 
 void SceneRenderer::DrawSprite(Component* c) {
@@ -119,8 +127,8 @@ void SceneRenderer::DrawSprite(Component* c) {
     SDL_Texture* tex = sprites_.Get(sp, Vector2::Distance(p[0], p[1]), Vector2::Distance(p[1], p[2]));
     const float u0 = sr->flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
     const Vector2 uv[4] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
+    batch_.Use(renderer_, tex, false, stats_);
     batch_.AddQuad(p, ToSdlColor(sr->color), uv);
-    batch_.Flush(renderer_, tex, stats_);
 }
 
 void SceneRenderer::DrawTrail(Component* c) {
@@ -151,6 +159,8 @@ void SceneRenderer::DrawRibbon(const std::vector<Vector3>& points, float startWi
     }
     const size_t n = scratch_.size();
     if (n < 2) return;
+    batch_.Use(renderer_, nullptr, false, stats_);
+    const int base = batch_.vertexCount();
     for (size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(n - 1);
         const Vector2 d = scratch_[std::min(i + 1, n - 1)] - scratch_[i > 0 ? i - 1 : 0];
@@ -161,19 +171,18 @@ void SceneRenderer::DrawRibbon(const std::vector<Vector3>& points, float startWi
         batch_.AddVertex(scratch_[i] + normal * half, col);
         batch_.AddVertex(scratch_[i] - normal * half, col);
         if (i > 0) {
-            const int k = static_cast<int>(2 * i);
+            const int k = base + static_cast<int>(2 * i);
             batch_.AddTriangle(k - 2, k - 1, k);
             batch_.AddTriangle(k - 1, k + 1, k);
         }
     }
-    batch_.Flush(renderer_, nullptr, stats_);
 }
 
 void SceneRenderer::DrawParticles(Component* c) {
     auto* pe = static_cast<ParticleEffect*>(c);
     if (pe->particles().empty()) return;
     static const Sprite kDisc{Sprite::Shape::Circle, "particle", {1, 1}, 0, 0, 0, {}};
-    SDL_Texture* tex = sprites_.Get(kDisc, 64, 64);
+    batch_.Use(renderer_, sprites_.Get(kDisc, 64, 64), false, stats_);
     for (const ParticleEffect::Particle& p : pe->particles()) {
         const Vector2 centre = view_.ToPixels(p.position);
         const float h = p.size * view_.ppu * 0.5f;
@@ -182,7 +191,6 @@ void SceneRenderer::DrawParticles(Component* c) {
                               {centre.x - h, centre.y - h}};
         batch_.AddQuad(q, ToSdlColor(pe->startColor, life));
     }
-    batch_.Flush(renderer_, tex, stats_);
 }
 
 }  // namespace lc

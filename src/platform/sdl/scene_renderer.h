@@ -74,6 +74,7 @@ private:
     std::vector<UiDrawItem> uiItems_;
     std::vector<Vector2> scratch_;
     std::vector<Vector3> points_;
+    std::vector<SDL_Color> colors_;
 };
 
 }  // namespace lc

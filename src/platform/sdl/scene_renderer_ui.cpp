@@ -29,6 +29,7 @@ void SceneRenderer::DrawUi() {
     CollectUiDrawList(uiItems_);
     bool clipped = false;
     for (const UiDrawItem& item : uiItems_) {
+        if (item.clipped || clipped) batch_.Flush(renderer_, stats_);  // the clip applies to what is drawn next
         if (item.clipped) {
             SetClip(item);
             clipped = true;
@@ -40,6 +41,7 @@ void SceneRenderer::DrawUi() {
         if (item.image) DrawImage(item);
         else DrawText(item);
     }
+    batch_.Flush(renderer_, stats_);
 }
 
 void SceneRenderer::SetClip(const UiDrawItem& item) {
@@ -73,6 +75,7 @@ void SceneRenderer::DrawImage(const UiDrawItem& item) {
         tex = sprites_.Get(*img.sprite, local.width * s, local.height * s);
     }
     const SDL_Color c = ToSdlColor(col, item.alpha);
+    batch_.Use(renderer_, tex, false, stats_);
     for (size_t i = 0; i + 2 < scratch_.size(); i += 3) {
         int idx[3];
         for (int k = 0; k < 3; ++k) {
@@ -82,7 +85,6 @@ void SceneRenderer::DrawImage(const UiDrawItem& item) {
         }
         batch_.AddTriangle(idx[0], idx[1], idx[2]);
     }
-    batch_.Flush(renderer_, tex, stats_);
 }
 
 void SceneRenderer::DrawText(const UiDrawItem& item) {
@@ -110,8 +112,8 @@ void SceneRenderer::DrawText(const UiDrawItem& item) {
     // Whole pixels keep unscaled glyphs sharp.
     const Vector2 snap{std::round(p[3].x) - p[3].x, std::round(p[3].y) - p[3].y};
     for (Vector2& q : p) q = q + snap;
+    batch_.Use(renderer_, tex.texture, false, stats_);
     batch_.AddQuad(p, ToSdlColor(text.color, item.alpha));
-    batch_.Flush(renderer_, tex.texture, stats_);
 }
 
 }  // namespace lc

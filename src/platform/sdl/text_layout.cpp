@@ -288,9 +288,11 @@ std::vector<size_t> VisualOrder(const std::vector<TextRun>& runs) {
 
 SDL_Surface* RenderTextSurface(FontChain& fonts, const TextRequest& req) {
     if (!fonts.ok() || req.px <= 0 || req.text.empty()) return nullptr;
+    const std::u32string text = DecodeUtf8(req.text);
+    if (std::none_of(text.begin(), text.end(), [](char32_t c) { return !IsSpace(c) && !IsInvisible(c); })) return nullptr;
     std::vector<LaidLine> lines;
     int width = 0, height = 0;
-    for (const std::u32string& para : Paragraphs(DecodeUtf8(req.text)))
+    for (const std::u32string& para : Paragraphs(text))
         for (const std::u32string& l : WrapParagraph(fonts, para, req.px, req.bold, req.wrapWidth)) {
             LaidLine laid{SegmentRuns(fonts, l, req.bold), {}};
             laid.metrics = Measure(fonts, laid.runs, req.px);

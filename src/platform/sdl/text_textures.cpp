@@ -1,20 +1,35 @@
 #include "platform/sdl/text_textures.h"
 
+#include "platform/ui/text_language.h"
+
 namespace lc {
 namespace {
 constexpr uint64_t kUnusedFrames = 300;
 }
 
-TextTextures::~TextTextures() { Clear(); }
+TextTextures::~TextTextures() {
+    Clear();
+    DestroyRetired();
+}
 
 void TextTextures::Clear() {
+    // A texture may still be queued for drawing this frame: it goes at the frame's end.
     for (auto& [key, e] : cache_)
-        if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
+        if (e.tex.texture) retired_.push_back(e.tex.texture);
     cache_.clear();
+}
+
+void TextTextures::DestroyRetired() {
+    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    retired_.clear();
 }
 
 TextTexture TextTextures::Get(const TextRequest& req) {
     FontChain& fonts = FontChain::Shared();
+    if (TextLanguage::Generation() != languageGeneration_) {
+        fonts.SetLocale(TextLanguage::Get());
+        languageGeneration_ = TextLanguage::Generation();
+    }
     if (fonts.generation() != fontGeneration_) {
         Clear();
         fontGeneration_ = fonts.generation();
@@ -42,6 +57,7 @@ TextTexture TextTextures::Get(const TextRequest& req) {
 }
 
 void TextTextures::EndFrame() {
+    DestroyRetired();
     ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {

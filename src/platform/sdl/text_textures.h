@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/sdl/text_layout.h"
 
@@ -27,7 +28,8 @@ public:
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
-    // The texture of `request`; an empty one when the text shows nothing.
+    // The texture of `request`; an empty one when the text shows nothing. It
+    // stays valid until EndFrame.
     TextTexture Get(const TextRequest& request);
     void EndFrame();
     size_t size() const { return cache_.size(); }
@@ -41,11 +43,14 @@ private:
         uint64_t lastUsed;
     };
     void Clear();
+    void DestroyRetired();
     SDL_Renderer* renderer_;
+    std::vector<SDL_Texture*> retired_;
     std::map<Key, Entry> cache_;
     uint64_t frame_ = 0;
     uint64_t renders_ = 0;
     uint64_t fontGeneration_ = 0;
+    uint64_t languageGeneration_ = 0;
 };
 
 }  // namespace lc

@@ -11,35 +11,31 @@ void AddQuad(const Rect& r, std::vector<Vector2>& out) {
     out.insert(out.end(), {a, b, c, a, c, d});
 }
 
-// Where a ray from the centre at `angle` (radians) leaves the rectangle.
-Vector2 BoundaryPoint(const Rect& r, float angle) {
-    const Vector2 c = r.center();
-    const float hw = r.width * 0.5f, hh = r.height * 0.5f;
+// Where a ray from the centre at `angle` (radians) leaves the square [-1, 1]^2.
+Vector2 SquareBoundary(float angle) {
     const float dx = std::cos(angle), dy = std::sin(angle);
-    float t = 1e30f;
-    if (std::fabs(dx) > 1e-6f) t = std::min(t, hw / std::fabs(dx));
-    if (std::fabs(dy) > 1e-6f) t = std::min(t, hh / std::fabs(dy));
-    return {c.x + dx * t, c.y + dy * t};
+    const float t = 1.0f / std::max(std::fabs(dx), std::fabs(dy));
+    return {dx * t, dy * t};
 }
 
+// The sweep runs in the rectangle's normalised square, as clock-face fills do:
+// a quarter always ends at a side's middle and an eighth at a corner.
 void RadialTriangles(const Rect& r, int origin, bool clockwise, float amount, std::vector<Vector2>& out) {
     static constexpr float kStart[4] = {-Mathf::PI / 2, 0, Mathf::PI / 2, Mathf::PI};
     const float start = kStart[std::clamp(origin, 0, 3)];
     const float sweep = amount * 2.0f * Mathf::PI * (clockwise ? -1.0f : 1.0f);
-    // The sweep is cut at every corner so that each triangle's outer edge lies on one side.
-    const float cornerAngle = std::atan2(r.height, r.width);
-    const float corners[4] = {cornerAngle, Mathf::PI - cornerAngle, Mathf::PI + cornerAngle, 2 * Mathf::PI - cornerAngle};
+    // Cut at every corner so that each triangle's outer edge lies on one side.
     std::vector<float> cuts{0.0f};
-    for (int turn = -2; turn <= 2; ++turn)
-        for (float ca : corners) {
-            const float rel = ca + static_cast<float>(turn) * 2 * Mathf::PI - start;
-            if (clockwise ? (rel < 0 && rel > sweep) : (rel > 0 && rel < sweep)) cuts.push_back(rel);
-        }
+    for (int k = -9; k <= 9; k += 2) {
+        const float rel = static_cast<float>(k) * Mathf::PI / 4.0f - start;
+        if (clockwise ? (rel < 0 && rel > sweep) : (rel > 0 && rel < sweep)) cuts.push_back(rel);
+    }
     cuts.push_back(sweep);
     std::sort(cuts.begin(), cuts.end(), [&](float x, float y) { return clockwise ? x > y : x < y; });
-    const Vector2 c = r.center();
+    const Vector2 c = r.center(), half = r.size() * 0.5f;
+    auto map = [&](Vector2 q) { return Vector2{c.x + q.x * half.x, c.y + q.y * half.y}; };
     for (size_t i = 0; i + 1 < cuts.size(); ++i)
-        out.insert(out.end(), {c, BoundaryPoint(r, start + cuts[i]), BoundaryPoint(r, start + cuts[i + 1])});
+        out.insert(out.end(), {c, map(SquareBoundary(start + cuts[i])), map(SquareBoundary(start + cuts[i + 1]))});
 }
 
 }  // namespace

@@ -51,9 +51,13 @@ UiSpace RectTransform::ResolveInParent(const UiSpace& parent) const {
     return out;
 }
 
+UiSpace RectTransform::CanvasSpace(Canvas* canvas) {
+    const Vector2 size = canvas->size();
+    return UiSpace{Rect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}, Affine2::Translate(size * 0.5f), canvas};
+}
+
 UiSpace RectTransform::ResolveChild(const UiSpace& parent, const GameObject* obj) {
-    if (const Canvas* c = obj->GetComponent<Canvas>(); c && c->isRootCanvas())
-        return UiSpace{c->rect(), Affine2{}, const_cast<Canvas*>(c)};
+    if (Canvas* c = obj->GetComponent<Canvas>(); c && c->isRootCanvas()) return CanvasSpace(c);
     if (const RectTransform* rt = obj->GetComponent<RectTransform>()) return rt->ResolveInParent(parent);
     // A plain object inside a UI tree covers its parent, moved and scaled by its Transform.
     const Vector3 lp = obj->transform()->localPosition();

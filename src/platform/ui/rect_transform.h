@@ -53,6 +53,8 @@ public:
     void Stretch();
     void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
 
+    // A root canvas's own space: its centre is the origin, as for any pivot.
+    static UiSpace CanvasSpace(Canvas* canvas);
     // Resolves `obj` inside a parent that is already resolved (top-down walks).
     static UiSpace ResolveChild(const UiSpace& parent, const GameObject* obj);
     // Resolves any object of a UI tree, walking up to its canvas.

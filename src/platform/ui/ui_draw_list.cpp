@@ -66,7 +66,7 @@ void CollectUiDrawList(std::vector<UiDrawItem>& out) {
     out.clear();
     for (Canvas* canvas : RootCanvasesInDrawOrder()) {
         Context ctx;
-        ctx.space = UiSpace{canvas->rect(), Affine2{}, canvas};
+        ctx.space = RectTransform::CanvasSpace(canvas);
         // Groups above the canvas still fade it.
         for (Transform* p = canvas->transform()->parent(); p; p = p->parent()) ApplyGroups(p->gameObject(), ctx);
         Visit(canvas->gameObject(), ctx, out);

@@ -1,0 +1,100 @@
+#include "content/GameScene.h"
+
+#include <string>
+
+#include "content/LineMapPrefabs.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GameUIManager.h"
+#include "gameplay/TutorialManager.h"
+#include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+#include "platform/transform.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui_text.h"
+
+namespace lc {
+
+namespace {
+
+constexpr Color kBackground{0.08f, 0.09f, 0.12f, 1.0f};
+constexpr Color kUncoveredLine{0.42f, 0.44f, 0.5f, 1.0f};
+
+GameObject* UiNode(const std::string& name, Transform* parent, Vector2 at = {0, 0}, Vector2 size = {0, 0}) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->anchoredPosition = at;
+    rect->sizeDelta = size;
+    return go;
+}
+
+Camera* BuildCamera(float openingSize) {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    go->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* cam = go->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = openingSize;
+    cam->backgroundColor = kBackground;
+    return cam;
+}
+
+// The bonus display: the announcement, the added percentage and its label.
+void BuildBonusDisplay(Transform* inGame) {
+    GameObject* announce = UiNode("AddedSuccess", inGame, {0, 300}, {800, 160});
+    Text* title = announce->AddComponent<Text>();
+    title->SetText("BONUS");
+    title->fontSize = 96;
+    announce->SetActive(false);
+
+    GameObject* percent = UiNode("AddedSuccess_Percent", inGame, {0, 150}, {600, 140});
+    GameObject* label = UiNode("AddedSuccess_Percent_Text", percent->transform(), {0, 0}, {600, 140});
+    label->AddComponent<Text>()->fontSize = 80;
+    percent->SetActive(false);
+}
+
+GameObject* BuildDisplay(GameUIManager*& hud) {
+    GameObject* root = GameObject::Create("GameUI");
+    GameObject* canvas = UiNode("Canvas", root->transform());
+    canvas->AddComponent<Canvas>();
+    GameObject* inGame = UiNode("InGame", canvas->transform());
+    GameObject* tools = UiNode("ActingParent", inGame->transform(), {0, -820}, {900, 160});
+    GameObject* model = UiNode("CharacterModelHolder", inGame->transform(), {-220, 200}, {120, 120});
+    BuildBonusDisplay(inGame->transform());
+
+    hud = root->AddComponent<GameUIManager>();
+    hud->Canvas_ = canvas->transform();
+    hud->InGameParent = inGame->transform();
+    hud->ActingParent = tools->transform();
+    hud->CharacterModelTransForm = model->transform();
+    return root;
+}
+
+void BuildTutorial() {
+    GameObject* go = GameObject::Create("TutorialManager");
+    auto* tutorial = go->AddComponent<TutorialManager>();
+    GameObject* overlay = GameObject::Create("TutorialParent", go->transform());
+    overlay->SetActive(false);
+    tutorial->TutorialParent = overlay;
+}
+
+void BuildGameScene() {
+    GameObject* go = GameObject::Create("GameManager");
+    auto* manager = go->AddComponent<GameManager>();
+    Camera* cam = BuildCamera(manager->CamZoomInit);
+    GameUIManager* hud = nullptr;
+    GameObject* display = BuildDisplay(hud);
+    BuildTutorial();
+
+    manager->GameCamera = cam;
+    manager->GameUI = display;
+    manager->MeshColor = kUncoveredLine;
+    AssignTrailMaterials(*manager);
+}
+
+}  // namespace
+
+void RegisterGameScene() { SceneManager::RegisterScene(kGameSceneName, BuildGameScene); }
+
+}  // namespace lc

@@ -1,0 +1,308 @@
+#include "frame/HeadlessRun.h"
+
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/CommandLine.h"
+#include "frame/GameSceneManager.h"
+#include "frame/InputScript.h"
+#include "frame/ScriptPlayer.h"
+#include "frame/SoundManager.h"
+#include "gamedata/GameDataGenerator.h"
+#include "gamedata/GameInfo.h"
+#include "gamedata/TableText.h"
+#include "gameplay/Acting.h"
+#include "gameplay/GameManager.h"
+#include "linemap/GameMap.h"
+#include "linemap/MapFile.h"
+#include "linemap/MapPrefab.h"
+#include "linemap/authoring/StageNames.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/store/sqlite_device_store.h"
+#include "platform/time.h"
+#include "platform/world.h"
+#include "screens/PopupManager.h"
+
+namespace lc {
+
+namespace {
+
+constexpr const char* kGameScene = "Game";
+
+// A save folder for one run, removed afterwards unless the caller named one.
+class SaveFolder {
+public:
+    explicit SaveFolder(const std::filesystem::path& given) {
+        if (!given.empty()) {
+            path_ = given;
+        } else {
+            static std::atomic<int> counter{0};
+            path_ = std::filesystem::temp_directory_path() /
+                    ("lineclaim-headless-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            owned_ = true;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(path_, ec);
+    }
+    ~SaveFolder() {
+        if (!owned_) return;
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    bool owned_ = false;
+};
+
+// Leaves the process as a run found it: a fresh world, no input source, the
+// default store and save folder.
+struct RunScope {
+    RunScope() { Reset(); }
+    ~RunScope() {
+        Reset();
+        InstallDeviceStore(nullptr);
+        SetUserDataDir({});
+        GameInfo::ResetInstance();
+    }
+    static void Reset() {
+        World::Reset();
+        Engine::ResetTime();
+        Input::SetSource(nullptr);
+        Input::Clear();
+    }
+};
+
+HeadlessReport Refuse(HeadlessReport::Status status, std::string why) {
+    HeadlessReport report;
+    report.status = status;
+    report.error = std::move(why);
+    return report;
+}
+
+bool ReadScript(const HeadlessOptions& options, std::vector<ScriptCommand>& commands, std::string& error) {
+    std::string text;
+    const std::string name = options.scriptFile.empty() ? "script" : options.scriptFile.string();
+    if (options.scriptText) {
+        text = *options.scriptText;
+    } else {
+        std::ifstream in(options.scriptFile, std::ios::binary);
+        if (!in) {
+            error = "cannot read the script " + name;
+            return false;
+        }
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        text = buffer.str();
+    }
+    ScriptParseResult parsed = ParseInputScript(text);
+    if (!parsed.ok()) {
+        error = name + ": " + parsed.error;
+        return false;
+    }
+    commands = std::move(parsed.commands);
+    return true;
+}
+
+bool LoadGameData(const HeadlessOptions& options, const std::filesystem::path& saveDir, std::string& error) {
+    Resources::SetDataDir(options.dataDir);
+    SetUserDataDir(saveDir);
+    InstallDeviceStore(std::make_unique<SqliteDeviceStore>(saveDir / "device_store.db"));
+    GameDataGenerator tables;
+    tables.Unload();
+    try {
+        if (!tables.Initialize(CsvTextLoader())) {
+            error = "the game tables could not be loaded from " + (options.dataDir / "csv").string();
+            return false;
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    InstallRandomSource(RandomSource(options.seed.value_or(RandomSource::kDefaultSeed)));
+    GameInfo::ResetInstance();
+    GameInfo::Instance().Init();
+    if (options.registerContent) options.registerContent();
+    if (!SceneManager::IsRegistered(kGameScene)) {
+        error = "the game scene is not registered";
+        return false;
+    }
+    SoundManager* sound = SoundManager::Instance();
+    sound->Init();
+    sound->InitForGame();
+    return true;
+}
+
+// Selects the stage (a normal launch, with the scene switcher present) or places
+// the map file (a development launch). Returns the stage's label.
+bool OpenStage(const HeadlessOptions& options, std::string& label, std::string& error) {
+    if (!options.mapFile.empty()) {
+        auto data = std::make_shared<MapFileData>();
+        if (!MapFile::Read(options.mapFile, *data, error)) return false;
+        label = data->name;
+        SceneManager::LoadSceneAdditive(kGameScene);
+        SceneManager::SetActiveScene(kGameScene);
+        GameObject::Instantiate(*MapPrefab::MakeMapPrefab(data));
+        return true;
+    }
+    bool normal = true;
+    int index = 0;
+    if (!ParseStageRef(options.stage, normal, index)) {
+        error = "--stage wants TYPE:INDEX such as Normal:3, not '" + options.stage + "'";
+        return false;
+    }
+    const eStageType type = normal ? eStageType::Normal : eStageType::Challenge;
+    GameInfo& info = GameInfo::Instance();
+    if (!info.GetStageInfo(type, index)) {
+        const size_t count = normal ? info.NormalStageInfoList.size() : info.ChallengeStageInfoList.size();
+        error = "unknown stage " + options.stage + ": there are " + std::to_string(count) + " " +
+                std::string(StageTypeName(type)) + " stages, numbered from 0";
+        return false;
+    }
+    label = options.stage;
+    GameObject::Create("GameSceneManager")->AddComponent<GameSceneManager>();
+    info.SetCurrentSelectedStage(type, index);
+    SceneManager::LoadSceneAdditive(kGameScene);
+    return true;
+}
+
+bool ResultShown() {
+    const GameManager* manager = GameManager::Instance();
+    return manager && manager->LastResult.bShown;
+}
+
+void TakeResult(HeadlessReport& report, float now) {
+    const GameManager& manager = *GameManager::Instance();
+    report.win = manager.LastResult.bWin;
+    report.stars = manager.LastResult.StarCnt;
+    report.newRecord = manager.LastResult.bNewRecord;
+    report.dots = static_cast<int>(manager.MovePointList.size());
+    report.gameSeconds = now;
+    report.percent.clear();
+    for (int i = 0; i < static_cast<int>(manager.ActorDistInfo.size()); ++i)
+        report.percent.push_back(
+            {std::string(ActorName(manager.GetActor(i))), static_cast<int>(manager.GetPercent_Round(i))});
+}
+
+bool IsRefusal(eButton id) { return id == eButton::NotPutIn || id == eButton::NotCut || id == eButton::NotJoin; }
+
+// A script's press / cancel of a pop-up: the pop-up must be open; it closes.
+bool PressPopup(const std::string& id, bool /*ok*/) {
+    const std::optional<eButton> button = ButtonFromName(id);
+    PopupManager* popups = PopupManager::InstanceIfExists();
+    if (!button || !popups || !popups->IsOpen(*button)) return false;
+    popups->PopupDestroy(*button);
+    return true;
+}
+
+}  // namespace
+
+HeadlessReport RunHeadless(const HeadlessOptions& options) {
+    if (options.stage.empty() == options.mapFile.empty())
+        return Refuse(HeadlessReport::Status::BadInput, "a headless run needs exactly one of a stage or a map file");
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    if (!ReadScript(options, commands, error)) return Refuse(HeadlessReport::Status::BadInput, error);
+
+    RunScope scope;
+    SaveFolder saves(options.saveDir);
+    if (!LoadGameData(options, saves.path(), error)) return Refuse(HeadlessReport::Status::BadInput, error);
+
+    HeadlessReport report;
+    std::vector<Subscription> listening;
+    listening.push_back(Acting::ActingUsed().Subscribe(
+        [&report](const eActing& kind) { report.toolsUsed.emplace_back(ActingKindName(kind)); }));
+    listening.push_back(PopupManager::Instance()->PopupOpened.Subscribe([&report](const eButton& id) {
+        if (IsRefusal(id)) report.refusals.emplace_back(ButtonName(id));
+    }));
+    if (!OpenStage(options, report.stage, error)) return Refuse(HeadlessReport::Status::BadInput, error);
+
+    Screen::SetSize(1080, 1920);
+    ScriptedInputSource input;
+    Input::SetSource(&input);
+    ScriptPlayer player(std::move(commands), input.tracker(), {ResultShown, PressPopup});
+
+    bool bSettled = false;
+    float now = 0.0f;
+    for (int frame = 0;; ++frame) {
+        player.BeforeFrame(now);
+        if (player.FailedLine() != 0) return Refuse(HeadlessReport::Status::BadInput, player.Failure());
+        Engine::Frame(kHeadlessFrameSeconds);
+        now = Time::time();
+        if (frame == 0 && !GameMap::Instance())
+            return Refuse(HeadlessReport::Status::NeverSettled, "the stage's map could not be loaded");
+        if (!bSettled && ResultShown()) {
+            TakeResult(report, now);
+            bSettled = true;
+        }
+        if (bSettled && player.Finished()) break;
+        if (now >= options.timeLimit) {
+            report.status = HeadlessReport::Status::NeverSettled;
+            report.error = bSettled ? "the script did not finish within " : "the stage did not settle within ";
+            report.error += std::to_string(static_cast<int>(options.timeLimit)) + " game seconds";
+            Input::SetSource(nullptr);
+            return report;
+        }
+    }
+    Input::SetSource(nullptr);
+    report.status = HeadlessReport::Status::Finished;
+    return report;
+}
+
+std::string HeadlessReportJson(const HeadlessReport& report) {
+    nlohmann::ordered_json doc;
+    if (report.status != HeadlessReport::Status::Finished) {
+        doc["error"] = report.error;
+        return doc.dump();
+    }
+    doc["stage"] = report.stage;
+    doc["win"] = report.win;
+    doc["percent"] = nlohmann::ordered_json::array();
+    for (const HeadlessReport::Share& share : report.percent)
+        doc["percent"].push_back({{"actor", share.actor}, {"value", share.value}});
+    doc["stars"] = report.stars;
+    doc["newRecord"] = report.newRecord;
+    doc["dots"] = report.dots;
+    doc["gameSeconds"] = std::round(static_cast<double>(report.gameSeconds) * 100.0) / 100.0;
+    doc["toolsUsed"] = report.toolsUsed;
+    doc["refusals"] = report.refusals;
+    return doc.dump();
+}
+
+std::string HeadlessReportSummary(const HeadlessReport& report) {
+    if (report.status != HeadlessReport::Status::Finished) return "lineclaim: " + report.error + "\n";
+    std::ostringstream out;
+    out << report.stage << ": " << (report.win ? "won" : "lost") << ", " << report.stars << " star"
+        << (report.stars == 1 ? "" : "s") << (report.newRecord ? ", new record" : "") << "\n";
+    for (const HeadlessReport::Share& share : report.percent) out << "  " << share.actor << " " << share.value << " %\n";
+    out << "  " << report.dots << " dots, " << std::round(report.gameSeconds * 100.0f) / 100.0f << " game seconds\n";
+    out << "  tools used:";
+    for (const std::string& tool : report.toolsUsed) out << " " << tool;
+    out << (report.toolsUsed.empty() ? " none" : "") << "\n";
+    if (!report.refusals.empty()) {
+        out << "  refused:";
+        for (const std::string& r : report.refusals) out << " " << r;
+        out << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace lc

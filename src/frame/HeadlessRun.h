@@ -1,0 +1,59 @@
+#pragma once
+// Scripted play without a window: loads the tables, a device store and the
+// content, opens the game scene on one stage (or on a compiled map file), plays
+// an input script into it frame by frame (1/120 s each) and reports the result.
+// A run owns the world: it starts from a fresh one and leaves a fresh one.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lc {
+
+struct HeadlessOptions {
+    std::string stage;                  // "Normal:3"; or
+    std::filesystem::path mapFile;      // a compiled map played directly (no stage selected)
+    std::filesystem::path scriptFile;   // the input script; or
+    std::optional<std::string> scriptText;  // the script itself (scriptFile then only names it)
+    std::filesystem::path dataDir;      // the data folder (tables, maps)
+    std::filesystem::path saveDir;      // empty: a temporary folder removed after the run
+    std::optional<uint64_t> seed;       // the random source; a fixed default without one
+    float timeLimit = 300.0f;           // game seconds before the run gives up
+    std::function<void()> registerContent;  // registers the resources and the "Game" scene
+};
+
+struct HeadlessReport {
+    enum class Status { Finished = 0, NeverSettled = 1, BadInput = 2 };
+    Status status = Status::BadInput;
+    std::string error;  // why the run did not finish
+
+    struct Share {
+        std::string actor;  // eActor name
+        int value = 0;      // rounded as the game rounds it
+    };
+    std::string stage;
+    bool win = false;
+    std::vector<Share> percent;
+    int stars = 0;
+    bool newRecord = false;
+    int dots = 0;
+    float gameSeconds = 0.0f;  // from the opening to the result
+    std::vector<std::string> toolsUsed;
+    std::vector<std::string> refusals;
+
+    int ExitCode() const { return static_cast<int>(status); }
+};
+
+HeadlessReport RunHeadless(const HeadlessOptions& options);
+
+// One JSON object on one line.
+std::string HeadlessReportJson(const HeadlessReport& report);
+// A few lines for a person.
+std::string HeadlessReportSummary(const HeadlessReport& report);
+
+inline constexpr float kHeadlessFrameSeconds = 1.0f / 120.0f;
+
+}  // namespace lc

@@ -1,0 +1,52 @@
+#include "gameplay/Acting_PutOut.h"
+
+#include "frame/SoundManager.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/MovePoint.h"
+#include "linemap/GameMap.h"
+#include "linemap/UtilFunc.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/physics/layers.h"
+#include "platform/transform.h"
+
+namespace lc {
+
+namespace {
+
+// The dot shown on a source carries the moving-dot component; its colliders sit
+// on the dot object or below it.
+MovePoint* SourceDot(GameObject* hitObject) {
+    for (Transform* t = hitObject ? hitObject->transform() : nullptr; t; t = t->parent())
+        if (MovePoint* dot = t->gameObject()->GetComponent<MovePoint>()) return dot;
+    return nullptr;
+}
+
+}  // namespace
+
+void Acting_PutOut::Update() {
+    if (!IsUpdateState()) {
+        bActIn = false;
+        return;
+    }
+    if (IsTouchDown()) bActIn = true;
+    if (Input::touchCount() >= 2) {
+        bActIn = false;
+        return;
+    }
+    if (!bActIn || !IsTouchUp()) return;
+
+    static const int mask = LayerMask::GetMask({"PutOut", "TutoCol"});
+    RaycastHit hit;
+    if (!UtilFunc::IsMeshCollisionFromMousePos(Input::mousePosition(), hit, mask)) return;
+    if (hit.layer() != Layers::PutOut) return;
+    const MovePoint* dot = SourceDot(hit.gameObject());
+    const GameManager* manager = GameManager::Instance();
+    GameMap* map = GameMap::Instance();
+    if (!dot || !manager || !map || dot->eActor == manager->eMyActor) return;
+    map->ActorListRemove(hit.transform()->position());
+    SoundManager::Instance()->Play(eSound::Eff_Dot);
+    ActingEnd();
+}
+
+}  // namespace lc
