@@ -3,13 +3,14 @@
 namespace lc {
 namespace detail {
 
+// Never destroyed: objects may outlive static destruction at process exit.
 std::vector<Slot>& SlotTable::slots() {
-    static std::vector<Slot> s;
-    return s;
+    static auto* s = new std::vector<Slot>();
+    return *s;
 }
 std::vector<uint32_t>& SlotTable::freeList() {
-    static std::vector<uint32_t> f;
-    return f;
+    static auto* f = new std::vector<uint32_t>();
+    return *f;
 }
 
 uint32_t SlotTable::Acquire(Object* obj) {

@@ -11,9 +11,11 @@
 namespace lc {
 
 namespace {
+// The world lives until Reset() or process exit; at exit it is left alone, as
+// the statics its objects reach may already be gone.
 std::unique_ptr<World>& WorldSlot() {
-    static std::unique_ptr<World> w;
-    return w;
+    static auto* w = new std::unique_ptr<World>();
+    return *w;
 }
 // Stays set while a world tears down, so that components dying with it still
 // reach their own world rather than a new one.

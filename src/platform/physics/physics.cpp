@@ -20,8 +20,8 @@ struct Registry {
 };
 
 Registry& Reg() {
-    static Registry r;
-    return r;
+    static auto* r = new Registry();  // outlives the world at process exit
+    return *r;
 }
 
 bool Usable(const Collider* c) { return c->isActiveAndEnabled() && !c->gameObject()->IsDestroyPending(); }
