@@ -31,7 +31,7 @@ constexpr int kLines = 10;           // horizontal and as many vertical lines
 constexpr int kPointsPerLine = 150;  // 2 x 10 x 150 = 3,000 points
 constexpr float kSpacing = 0.05f;
 constexpr float kStep = 0.02f;
-long g_dotSteps = 0;  // movement steps of live dots, for the per-step figure
+long g_dotSteps = 0;  // movement steps of live dots
 
 int CrossingIndex(int line) { return 7 + 15 * line; }
 

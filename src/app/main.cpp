@@ -57,7 +57,7 @@ int RunHeadlessMode(const lc::CommandLine& options, const char* executable) {
     }
     // As in the shipped game, the engine log keeps only exceptions; the run
     // reports its own faults.
-    //TMP lc::Debug::SetThreshold(lc::LogLevel::Exception);
+    lc::Debug::SetThreshold(lc::LogLevel::Exception);
     const lc::HeadlessReport report = lc::RunHeadless(run);
     if (report.status != lc::HeadlessReport::Status::Finished)
         std::fprintf(stderr, "lineclaim: %s\n", report.error.c_str());

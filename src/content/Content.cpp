@@ -4,6 +4,7 @@
 #include "content/CutJoinPrefabs.h"
 #include "content/GameScene.h"
 #include "content/LineMapPrefabs.h"
+#include "content/PopupPrefabs.h"
 #include "linemap/MapPrefab.h"
 
 namespace lc {
@@ -13,6 +14,7 @@ void RegisterAllContent() {
     RegisterActingPrefabs();
     RegisterCutJoinPrefabs();
     RegisterGameScene();
+    RegisterPopupContent();
     // Compiled stage maps load by name from the data folder.
     MapPrefab::RegisterMapPrefabLoader();
 }

@@ -52,8 +52,10 @@ ParticleEffect* AddEffect(GameObject& dot, const char* name, bool moving) {
         effect->startSize = 0.06f;
         effect->startSpeed = 0.2f;
     } else {
-        // The glow of a dot at rest.
-        effect->burstCount = 6;
+        // A soft glow around the dot.
+        effect->loop = true;
+        effect->burstCount = 1;
+        effect->emissionRate = 4.0f;
         effect->startSize = 0.12f;
         effect->startSpeed = 0.3f;
     }

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui_text.h"
 #include "screens/IndicatorController.h"
 #include "screens/PopupPresenter.h"

@@ -125,7 +125,10 @@ bool ReadScript(const HeadlessOptions& options, std::vector<ScriptCommand>& comm
 bool LoadGameData(const HeadlessOptions& options, const std::filesystem::path& saveDir, std::string& error) {
     Resources::SetDataDir(options.dataDir);
     SetUserDataDir(saveDir);
-    InstallDeviceStore(std::make_unique<SqliteDeviceStore>(saveDir / "device_store.db"));
+    if (options.inMemoryStore)
+        InstallDeviceStore(nullptr);  // a fresh in-memory store
+    else
+        InstallDeviceStore(std::make_unique<SqliteDeviceStore>(saveDir / "device_store.db"));
     GameDataGenerator tables;
     tables.Unload();
     try {
@@ -197,6 +200,7 @@ void TakeResult(HeadlessReport& report, float now) {
     report.dots = static_cast<int>(manager.MovePointList.size());
     report.gameSeconds = now;
     report.percent.clear();
+
     for (int i = 0; i < static_cast<int>(manager.ActorDistInfo.size()); ++i)
         report.percent.push_back(
             {std::string(ActorName(manager.GetActor(i))), static_cast<int>(manager.GetPercent_Round(i))});

@@ -20,6 +20,7 @@ struct HeadlessOptions {
     std::optional<std::string> scriptText;  // the script itself (scriptFile then only names it)
     std::filesystem::path dataDir;      // the data folder (tables, maps)
     std::filesystem::path saveDir;      // empty: a temporary folder removed after the run
+    bool inMemoryStore = false;         // keep nothing on disk at all (benchmarks)
     std::optional<uint64_t> seed;       // the random source; a fixed default without one
     float timeLimit = 300.0f;           // game seconds before the run gives up
     std::function<void()> registerContent;  // registers the resources and the "Game" scene

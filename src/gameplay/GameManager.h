@@ -122,6 +122,8 @@ public:
     void DestoryMap();
     // Builds ActorDistInfo: the player's colour first, the map's colours once it has loaded.
     Routine InitActorListTextInfo_Cor();
+    // Appends the map's colours that ActorDistInfo lacks once the map has loaded.
+    void AddMapColours();
     void Retry();
     void RetryActing();
     void Retry_Challenge();

@@ -112,8 +112,13 @@ Routine GameManager::InitActorListTextInfo_Cor() {
         const GameMap* map = GameMap::Instance();
         return map && map->bMapLoadEnd;
     });
-    if (attempt != attempt_) co_return;
-    for (eActor actor : GameMap::Instance()->eActorList)
+    if (attempt == attempt_) AddMapColours();
+}
+
+void GameManager::AddMapColours() {
+    const GameMap* map = GameMap::Instance();
+    if (!map || !map->bMapLoadEnd || ActorDistInfo.empty()) return;
+    for (eActor actor : map->eActorList)
         if (GetListIdx(actor) < 0) ActorDistInfo.emplace_back(actor);
 }
 

@@ -20,6 +20,9 @@ Routine GameManager::ReservedGameStart() {
     bGameStart = true;  // the camera starts returning to its initial view
     if (!IsCamControllEnd()) co_await WaitUntil([this] { return IsCamControllEnd(); });
     if (attempt != attempt_) co_return;
+    // Each dot finds its colour's entry when it is made: a tool used within the
+    // first frames must not start them before the list is complete.
+    AddMapColours();
     if (GameMap* map = GameMap::Instance()) map->StartActorList();
     if (GameUIManager* hud = GameUIManager::Instance()) hud->InitForGameStartBefore();
 }

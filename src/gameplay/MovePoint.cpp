@@ -155,10 +155,11 @@ Vector3 MovePoint::GetDirection() const {
 }
 
 void MovePoint::ColourPoint(int PointIdx) {
-    const std::vector<LinePoint>* list = Points();
-    GameMap* map = GameMap::Instance();
-    if (!list || !map || !ValidIndex(*list, PointIdx)) return;
-    map->SetPointColor((*list)[static_cast<size_t>(PointIdx)], PointColor);
+    if (const std::vector<LinePoint>* list = Points()) ColourPoint(GameMap::Instance(), *list, PointIdx);
+}
+
+void MovePoint::ColourPoint(GameMap* map, const std::vector<LinePoint>& list, int PointIdx) const {
+    if (map && ValidIndex(list, PointIdx)) map->SetPointColor(list[static_cast<size_t>(PointIdx)], PointColor);
 }
 
 void MovePoint::FixedUpdate() { MoveStep(Time::fixedDeltaTime()); }
@@ -168,6 +169,7 @@ void MovePoint::MoveStep(float deltaTime) {
     std::vector<LinePoint>* points = Points();
     if (!points || !ownTransform_) return;
     std::vector<LinePoint>& list = *points;
+    GameMap* map = GameMap::Instance();
     float remaining = deltaTime * MoveSpeed;
     while (remaining > 0.0f) {
         if (!ValidIndex(list, CurrentIdx)) {
@@ -179,7 +181,7 @@ void MovePoint::MoveStep(float deltaTime) {
         const int destIdx = links.empty() ? -1 : links[0];
         if (!ValidIndex(list, destIdx)) {
             // Nowhere to go from here: the graph changed under the dot.
-            ColourPoint(CurrentIdx);
+            ColourPoint(map, list, CurrentIdx);
             SetEnd();
             return;
         }
@@ -201,7 +203,7 @@ void MovePoint::MoveStep(float deltaTime) {
         if (ThisPointMoveAlpha != 1.0f) return;
         AccAlpha = 0.0f;
         MovingDist_CurPoint = TotalMovingDist;
-        if (!Arrive()) return;
+        if (!Arrive(list, map)) return;
         if (d > 0.0f) remaining = (alpha - 1.0f) * d;
     }
 }
@@ -227,16 +229,15 @@ void MovePoint::RotateCollider() {
     SetRot(turn);
 }
 
-bool MovePoint::Arrive() {
-    std::vector<LinePoint>& list = *Points();
+bool MovePoint::Arrive(std::vector<LinePoint>& list, GameMap* map) {
     LinePoint& dest = list[static_cast<size_t>(DestLinePoint)];
     if (dest.bSelected) {
-        ColourPoint(DestLinePoint);
+        ColourPoint(map, list, DestLinePoint);
         SetEnd();
         return false;
     }
     SelectLinePoint(dest, true);
-    if (PreIdx != -1) ColourPoint(PreIdx);
+    if (PreIdx != -1) ColourPoint(map, list, PreIdx);
 
     const std::vector<int>* onward = bInverse ? &dest.NextLinkPointIdx : &dest.PreLinkPointIdx;
     if (!onward->empty() && (*onward)[0] != -1 && (*onward)[0] == CurrentIdx) {
@@ -246,12 +247,11 @@ bool MovePoint::Arrive() {
     }
     DestNextLinePointIdxList = *onward;
 
-    GameManager* manager = GameManager::Instance();
     for (size_t k = 1; k < dest.NextLinkPointIdx.size(); ++k) {
         const int branch = dest.NextLinkPointIdx[k];
         if (!ValidIndex(list, branch) || list[static_cast<size_t>(branch)].bSelected) continue;
         SelectLinePoint(list[static_cast<size_t>(branch)], true);
-        if (manager) manager->NewMovePoint(branch, eActor, 0.0f);
+        if (GameManager* manager = GameManager::Instance()) manager->NewMovePoint(branch, eActor, 0.0f);
     }
 
     const std::vector<int>& next = DestNextLinePointIdxList;
@@ -260,7 +260,7 @@ bool MovePoint::Arrive() {
         CurrentIdx = DestLinePoint;
         return true;
     }
-    ColourPoint(DestLinePoint);
+    ColourPoint(map, list, DestLinePoint);
     SetEnd();
     return false;
 }

@@ -21,6 +21,9 @@ void CrossPromotionPresenter_Gif::Awake() {
     GameInfo& info = GameInfo::Instance();
     PromotionTable = info.GetRandomPromotionInfo();
     if (Button* more = MoreGames.Get()) moreGamesClick_ = more->onClick.Subscribe([this](const Unit&) { OnMoreGames(); });
+    if (Button* close = CloseButton.Get())
+        closeClick_ = close->onClick.Subscribe(
+            [](const Unit&) { PopupManager::Instance()->PopupDestroy(eButton::CrossPromotion); });
     if (Text* name = GameNameText.Get(); name && PromotionTable)
         name->SetText(GameTextManager::Instance().GetText(PromotionTable->Name_String_TID));
     if (info.IsCrossPromotionAble()) PromotionRewardActive(true);

@@ -23,7 +23,8 @@ public:
     Ref<Text> RewardText;
     Ref<AnimatedPicturePlayer> gifPlayer;
     Ref<GameObject> Gift;
-    Ref<Text> GameNameText;  // optional: the promoted game's name
+    Ref<Text> GameNameText;   // optional: the promoted game's name
+    Ref<Button> CloseButton;  // optional: closes the banner's pop-up form without a visit
     const CrossPromotionTable* PromotionTable = nullptr;
 
     // Shows or hides the reward part: the gift mark and the coins of the next visit.
@@ -32,7 +33,7 @@ public:
     static std::string PictureFileName(std::string_view PromotionIcon);
 
     Button* ConfirmButton() const override { return MoreGames.Get(); }
-    Button* DeclineButton() const override { return nullptr; }
+    Button* DeclineButton() const override { return CloseButton.Get(); }
 
 protected:
     void Awake() override;
@@ -40,7 +41,7 @@ protected:
 
 private:
     void OnMoreGames();
-    Subscription moreGamesClick_;
+    Subscription moreGamesClick_, closeClick_;
 };
 
 }  // namespace lc

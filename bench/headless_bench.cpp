@@ -1,0 +1,84 @@
+// Headless play of the largest shipped stage with its solution script, from the
+// opening of the game scene to the result, on the window-less backend.
+//
+// BM_HeadlessStageAttempt reports the time of one complete attempt and, as the
+// counter realtime_factor, how many seconds of game time pass per second of run
+// time (the target is at least 200 on one core in a Release build).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/Content.h"
+#include "frame/HeadlessRun.h"
+#include "linemap/MapFile.h"
+#include "platform/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceRoot() { return fs::path(__FILE__).parent_path().parent_path(); }
+
+fs::path DataDir() {
+    if (const char* dir = std::getenv("LINECLAIM_DATA_DIR")) return dir;
+    // bench programs sit in <build>/bench, the assembled data in <build>/data.
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path("data") : self.parent_path().parent_path() / "data";
+}
+
+// The stage whose map holds the most line points.
+std::string LargestStage() {
+    std::string best;
+    size_t bestPoints = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(DataDir() / "maps", ec)) {
+        lc::MapFileData data;
+        std::string error;
+        if (entry.path().extension() != ".map" || !lc::MapFile::Read(entry.path(), data, error)) continue;
+        if (!fs::is_regular_file(SourceRoot() / "tests" / "solutions" / (data.name + ".script"))) continue;
+        if (data.LinePointList.size() > bestPoints) {
+            bestPoints = data.LinePointList.size();
+            best = data.name;
+        }
+    }
+    return best;
+}
+
+void BM_HeadlessStageAttempt(benchmark::State& state) {
+    lc::Debug::SetThreshold(lc::LogLevel::Exception);
+    const std::string stage = LargestStage();
+    if (stage.empty()) {
+        state.SkipWithError("no compiled stage with a solution script (set LINECLAIM_DATA_DIR)");
+        return;
+    }
+    lc::HeadlessOptions run;
+    run.mapFile = DataDir() / "maps" / (stage + ".map");
+    run.scriptFile = SourceRoot() / "tests" / "solutions" / (stage + ".script");
+    run.dataDir = DataDir();
+    run.seed = 1;
+    run.inMemoryStore = true;
+    run.registerContent = lc::RegisterAllContent;
+
+    double gameSeconds = 0.0, runSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const lc::HeadlessReport report = lc::RunHeadless(run);
+        runSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (report.status != lc::HeadlessReport::Status::Finished) {
+            state.SkipWithError(report.error.c_str());
+            return;
+        }
+        gameSeconds += report.gameSeconds;
+        benchmark::DoNotOptimize(report.win);
+    }
+    state.SetLabel(stage);
+    state.counters["realtime_factor"] = runSeconds > 0.0 ? gameSeconds / runSeconds : 0.0;
+    state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HeadlessStageAttempt)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <string>
+
+#include "content/PopupPrefabs.h"
+#include "content/UiKit.h"
+#include "platform/game_object.h"
+#include "platform/resources_prefab.h"
+#include "platform/transform.h"
+#include "platform/ui/tween.h"
+#include "platform/ui_text.h"
+#include "screens/DefeatChallengePresenter.h"
+#include "screens/DefeatPresenter.h"
+#include "screens/VictoryChallengePresenter.h"
+#include "screens/VictoryPresenter.h"
+
+namespace lc {
+
+namespace {
+
+constexpr Vector2 kStarAt[3] = {{-235, 0}, {0, 45}, {235, 0}};
+constexpr float kStarSize[3] = {170, 220, 170};
+
+// A gentle endless pulse for marks that ask to be noticed.
+void Pulse(GameObject* go, float amount) {
+    auto* tween = go->AddComponent<Tween>();
+    tween->property = Tween::Property::Scale;
+    tween->from = Vector3::one();
+    tween->to = {amount, amount, 1};
+    tween->duration = 0.6f;
+    tween->ease = Ease::InOutSine;
+    tween->loops = -1;
+    tween->loopType = Tween::LoopType::Yoyo;
+}
+
+// Three star slots; each lit star (returned in the presenter's list) pops in
+// just as its sound plays.
+void BuildStars(VictoryPresenter& presenter, Transform* panel, float y) {
+    GameObject* row = UiKit::Node("Stars", panel, {0, y}, {720, 260});
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 size{kStarSize[i], kStarSize[i]};
+        GameObject* slot = UiKit::Node("StarSlot_" + std::to_string(i + 1), row->transform(), kStarAt[i], size);
+        UiKit::Star(slot, Theme::StarOff);
+        GameObject* lit = UiKit::Node("Star_" + std::to_string(i + 1), slot->transform(), {0, 0}, size);
+        GameObject* glow = UiKit::Node("Glow", lit->transform(), {0, 0}, {size.x * 1.45f, size.y * 1.45f});
+        UiKit::Fill(glow, Color{1.0f, 0.78f, 0.25f, 0.16f}, UiKit::ShapeSprite(Sprite::Shape::Circle));
+        UiKit::Star(UiKit::Node("Shape", lit->transform(), {0, 0}, size), Theme::Gold);
+        lit->transform()->SetLocalScale({0, 0, 1});
+        auto* pop = lit->AddComponent<Tween>();
+        pop->property = Tween::Property::Scale;
+        pop->from = {0, 0, 1};
+        pop->to = Vector3::one();
+        pop->delay = VictoryPresenter::kFirstStarSoundSeconds + VictoryPresenter::kStarSoundStepSeconds * i - 0.12f;
+        pop->duration = 0.3f;
+        pop->ease = Ease::OutBack;
+        lit->SetActive(false);
+        presenter.StarList.push_back(lit);
+    }
+}
+
+void BuildScore(VictoryPresenter& presenter, Transform* panel, float y) {
+    UiKit::LabelNode("CoverageLabel", panel, {0, y + 95}, {760, 70}, 44, Theme::TextSecondary, "UI_Result_Coverage");
+    GameObject* percent = UiKit::LabelNode("MyPercent", panel, {0, y - 20}, {760, 170}, 140, Theme::TextPrimary, {}, true);
+    presenter.MyPercentText = percent->GetComponent<Text>();
+    GameObject* record = UiKit::Node("NewRecord", panel, {0, y - 160}, {440, 92});
+    UiKit::Rounded(record, Theme::Gold, 46);
+    UiKit::LabelNode("Text", record->transform(), {0, 0}, {420, 92}, 46, Theme::TextOnGold, "UI_NewRecord", true);
+    Pulse(record, 1.06f);
+    record->SetActive(false);
+}
+
+// The tutorial's late pointer: a ring around the retry button and a caption.
+GameObject* BuildRetryHint(Transform* panel, Vector2 retryAt) {
+    GameObject* hint = UiKit::Node("Retry", panel, {0, 0}, {920, 400});
+    GameObject* ring = UiKit::Node("Ring", hint->transform(), retryAt, {330, 230});
+    UiKit::Fill(ring, Theme::Gold, UiKit::ShapeSprite(Sprite::Shape::Ring));
+    Pulse(ring, 1.08f);
+    UiKit::LabelNode("Caption", hint->transform(), {retryAt.x, retryAt.y + 150}, {760, 70}, 42, Theme::Gold,
+                     "UI_RetryHint", true);
+    hint->SetActive(false);
+    return hint;
+}
+
+template <typename Presenter>
+void BuildHomeAndRetry(Presenter& presenter, Transform* panel, float y, Vector2 homeAt, Vector2 retryAt,
+                       Vector2 size) {
+    presenter.HomeButton = UiKit::MakeButton("HomeButton", panel, {homeAt.x, y}, size, Theme::Neutral, "UI_Home");
+    presenter.RetryButton = UiKit::MakeButton("RetryButton", panel, {retryAt.x, y}, size, Theme::Accent, "UI_Retry");
+    presenter.Gift = UiKit::GiftBadge("Gift", panel, {homeAt.x + size.x * 0.5f - 14, y + size.y * 0.5f - 10});
+}
+
+template <typename Presenter>
+GameObject* BuildVictoryLayout(const char* name, const char* titleId, bool bNextStage) {
+    GameObject* root = nullptr;
+    GameObject* panel = UiKit::PopupFrame(name, {920, 1200}, root);
+    auto* presenter = root->AddComponent<Presenter>();
+    Transform* p = panel->transform();
+    UiKit::LabelNode("Title", p, {0, 470}, {840, 130}, 100, Theme::Gold, titleId, true);
+    BuildStars(*presenter, p, 265);
+    BuildScore(*presenter, p, -10);
+    const float y = -430;
+    const Vector2 size{260, 150};
+    if (bNextStage) {
+        BuildHomeAndRetry(*presenter, p, y, {-290, y}, {0, y}, size);
+        presenter->NextStageButton = UiKit::MakeButton("NextStageButton", p, {290, y}, size, Theme::Positive, "UI_Next");
+        presenter->Retry = BuildRetryHint(p, {0, y});
+    } else {
+        BuildHomeAndRetry(*presenter, p, y, {-200, y}, {200, y}, {340, 150});
+        UiKit::LabelNode("NextNote", p, {0, -300}, {840, 70}, 42, Theme::TextSecondary, "UI_ChallengeNext");
+        presenter->Retry = BuildRetryHint(p, {200, y});
+    }
+    return root;
+}
+
+void BuildDimStars(Transform* panel, float y) {
+    GameObject* row = UiKit::Node("Stars", panel, {0, y}, {500, 140});
+    for (int i = 0; i < 3; ++i)
+        UiKit::Star(UiKit::Node("StarSlot_" + std::to_string(i + 1), row->transform(), {(i - 1) * 150.0f, i == 1 ? 20.0f : 0.0f},
+                                {120, 120}),
+                    Theme::StarOff);
+}
+
+GameObject* BuildDefeat() {
+    GameObject* root = nullptr;
+    GameObject* panel = UiKit::PopupFrame("Popup_Defeat", {920, 900}, root);
+    auto* presenter = root->AddComponent<DefeatPresenter>();
+    Transform* p = panel->transform();
+    UiKit::LabelNode("Title", p, {0, 320}, {840, 130}, 100, Theme::Coral, "UI_Defeat", true);
+    BuildDimStars(p, 150);
+    UiKit::LabelNode("Hint", p, {0, -30}, {780, 160}, 46, Theme::TextSecondary, "UI_Defeat_Hint");
+    BuildHomeAndRetry(*presenter, p, -290, {-200, 0}, {200, 0}, {340, 150});
+    return root;
+}
+
+// One of the two figures of a challenge run: a caption over a large value.
+Text* StatBox(const char* name, Transform* panel, float x, float y, const char* captionId, bool bStar) {
+    GameObject* box = UiKit::Node(name, panel, {x, y}, {390, 270});
+    UiKit::Rounded(box, Theme::Inset, 36);
+    UiKit::LabelNode("Caption", box->transform(), {0, 80}, {360, 80}, 40, Theme::TextSecondary, captionId);
+    if (bStar) UiKit::Star(UiKit::Node("Icon", box->transform(), {-105, -35}, {80, 80}), Theme::Gold);
+    GameObject* value = UiKit::LabelNode("Value", box->transform(), {bStar ? 35.0f : 0.0f, -35}, {bStar ? 260.0f : 360.0f, 110},
+                                         80, Theme::TextPrimary, {}, true);
+    return value->GetComponent<Text>();
+}
+
+GameObject* BuildDefeatChallenge() {
+    GameObject* root = nullptr;
+    GameObject* panel = UiKit::PopupFrame("Popup_Defeat_Challenge", {920, 1080}, root);
+    auto* presenter = root->AddComponent<DefeatChallengePresenter>();
+    Transform* p = panel->transform();
+    UiKit::LabelNode("Title", p, {0, 410}, {840, 130}, 100, Theme::Coral, "UI_Defeat", true);
+    UiKit::LabelNode("Subtitle", p, {0, 295}, {800, 80}, 46, Theme::TextSecondary, "UI_ChallengeOver");
+    presenter->TotalStart = StatBox("TotalStars", p, -205, 60, "UI_TotalStars", true);
+    presenter->Straightvictories = StatBox("StagesCleared", p, 205, 60, "UI_StagesCleared", false);
+    BuildHomeAndRetry(*presenter, p, -360, {-200, 0}, {200, 0}, {340, 150});
+    return root;
+}
+
+}  // namespace
+
+void RegisterResultPopups() {
+    Resources::RegisterPrefab("UI/InGame/Popup_Victory",
+                              [] { return BuildVictoryLayout<VictoryPresenter>("Popup_Victory", "UI_Victory", true); });
+    Resources::RegisterPrefab("UI/InGame/Popup_Victory_Challenge", [] {
+        return BuildVictoryLayout<VictoryChallengePresenter>("Popup_Victory_Challenge", "UI_StageClear", false);
+    });
+    Resources::RegisterPrefab("UI/InGame/Popup_Defeat", BuildDefeat);
+    Resources::RegisterPrefab("UI/InGame/Popup_Defeat_Challenge", BuildDefeatChallenge);
+}
+
+}  // namespace lc

@@ -1,0 +1,136 @@
+// Headless play: every shipped stage is won by its solution script, runs are
+// repeatable, and bad input is refused with a clear message.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "frame/HeadlessRun.h"
+#include "support/engine_fixture.h"
+
+namespace lc {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& SourceRoot() {
+    static const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path();
+    return root;
+}
+
+fs::path DataDir() {
+    const char* dir = std::getenv("LINECLAIM_DATA_DIR");
+    return dir ? fs::path(dir) : SourceRoot() / "build" / "data";
+}
+
+std::vector<std::string> ShippedStages() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(SourceRoot() / "data" / "stages", ec))
+        if (entry.path().extension() == ".stage") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+HeadlessOptions MapRun(const std::string& stage) {
+    HeadlessOptions run;
+    run.mapFile = DataDir() / "maps" / (stage + ".map");
+    run.scriptFile = SourceRoot() / "tests" / "solutions" / (stage + ".script");
+    run.dataDir = DataDir();
+    run.seed = 1;
+    run.timeLimit = 120.0f;
+    run.registerContent = RegisterAllContent;
+    return run;
+}
+
+class HeadlessRunTest : public testing::EngineTest {};
+
+TEST_F(HeadlessRunTest, EveryShippedStageIsWonByItsSolution) {
+    const std::vector<std::string> stages = ShippedStages();
+    ASSERT_FALSE(stages.empty());
+    for (const std::string& stage : stages) {
+        SCOPED_TRACE(stage);
+        const HeadlessOptions run = MapRun(stage);
+        ASSERT_TRUE(fs::is_regular_file(run.scriptFile)) << "no solution " << run.scriptFile;
+        ASSERT_TRUE(fs::is_regular_file(run.mapFile)) << "not compiled: " << run.mapFile;
+        const HeadlessReport report = RunHeadless(run);
+        ASSERT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
+        EXPECT_TRUE(report.win) << HeadlessReportJson(report);
+        EXPECT_EQ(report.stage, stage);
+        EXPECT_TRUE(report.refusals.empty()) << HeadlessReportJson(report);
+    }
+}
+
+TEST_F(HeadlessRunTest, TheSameScriptAndSeedGiveTheSameResult) {
+    const HeadlessOptions run = MapRun("Stage_Normal_03");
+    const std::string first = HeadlessReportJson(RunHeadless(run));
+    const std::string second = HeadlessReportJson(RunHeadless(run));
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first.find("\"win\":true"), std::string::npos) << first;
+}
+
+TEST_F(HeadlessRunTest, AStageOfTheTablePlaysAsFromTheLobbyAndIsStored) {
+    HeadlessOptions run = MapRun("Stage_Normal_01");
+    run.mapFile.clear();
+    run.stage = "Normal:0";
+    const HeadlessReport report = RunHeadless(run);
+    ASSERT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
+    EXPECT_EQ(report.stage, "Normal:0");
+    EXPECT_TRUE(report.win);
+    EXPECT_TRUE(report.newRecord);
+    EXPECT_GT(report.stars, 0);
+    ASSERT_FALSE(report.percent.empty());
+    EXPECT_EQ(report.toolsUsed, (std::vector<std::string>{"Put_In"}));
+}
+
+TEST_F(HeadlessRunTest, BadInputIsRefusedWithAMessage) {
+    struct Case {
+        const char* name;
+        std::string stage;
+        std::string script;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"UnknownStage", "Normal:999", "until-end\n", "unknown stage Normal:999"},
+        {"BadStageRef", "Hard:1", "until-end\n", "TYPE:INDEX"},
+        {"BadScriptLine", "Normal:0", "wait 1\ndrag 1 2 3 4\n", "line 2: drag takes 5 numbers, got 4"},
+        {"PressOfAPopupThatIsNotOpen", "Normal:0", "wait 0.1\npress NotCut\n", "line 2: popup NotCut is not open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessOptions run = MapRun("Stage_Normal_01");
+        run.mapFile.clear();
+        run.stage = c.stage;
+        run.scriptText = c.script;
+        const HeadlessReport report = RunHeadless(run);
+        EXPECT_EQ(report.status, HeadlessReport::Status::BadInput);
+        EXPECT_EQ(report.ExitCode(), 2);
+        EXPECT_NE(report.error.find(c.message), std::string::npos) << report.error;
+        EXPECT_NE(HeadlessReportJson(report).find("\"error\""), std::string::npos);
+    }
+}
+
+TEST_F(HeadlessRunTest, AStageThatNeverStartsGivesUpAtTheTimeLimit) {
+    HeadlessOptions run = MapRun("Stage_Normal_01");
+    run.scriptText = "until-end\n";  // no tool is used, so play never starts
+    run.timeLimit = 5.0f;
+    const HeadlessReport report = RunHeadless(run);
+    EXPECT_EQ(report.ExitCode(), 1);
+    EXPECT_NE(report.error.find("did not settle within 5 game seconds"), std::string::npos) << report.error;
+}
+
+TEST_F(HeadlessRunTest, AMapFileThatIsNoMapIsRefused) {
+    HeadlessOptions run = MapRun("Stage_Normal_01");
+    run.mapFile = run.scriptFile;  // a text file
+    const HeadlessReport report = RunHeadless(run);
+    EXPECT_EQ(report.ExitCode(), 2);
+    EXPECT_FALSE(report.error.empty());
+}
+
+}  // namespace
+}  // namespace lc
