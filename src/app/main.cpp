@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "app/ScreenshotMode.h"
+#include "app/WindowMode.h"
 #include "frame/CommandLine.h"
 #include "frame/HeadlessRun.h"
 #include "platform/log.h"
@@ -48,6 +50,7 @@ int RunHeadlessMode(const lc::CommandLine& options, const char* executable) {
     run.scriptFile = options.scriptFile;
     run.saveDir = options.saveDir;
     run.seed = options.seed;
+    run.lang = options.lang;
     run.timeLimit = options.timeLimit;
     run.registerContent = lc::RegisterAllContent;
     if (!options.dataDir.empty()) {
@@ -79,8 +82,8 @@ int main(int argc, char** argv) {
         case lc::CommandLine::Mode::Help: std::fputs(lc::CommandLineHelp().c_str(), stdout); return 0;
         case lc::CommandLine::Mode::Version: std::puts(kVersion); return 0;
         case lc::CommandLine::Mode::Headless: return RunHeadlessMode(options, argv[0]);
-        case lc::CommandLine::Mode::Window:
-        case lc::CommandLine::Mode::Screenshot: break;
+        case lc::CommandLine::Mode::Window: return lc::RunWindowMode(options, argv[0]);
+        case lc::CommandLine::Mode::Screenshot: return lc::RunScreenshotMode(options, argv[0]);
     }
-    return Fail("this build plays only with --headless (see --help)");
+    return Fail("unknown mode");
 }

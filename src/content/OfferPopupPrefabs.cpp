@@ -2,6 +2,7 @@
 
 #include "content/PopupPrefabs.h"
 #include "content/UiKit.h"
+#include "gamedata/TextIds.h"
 #include "platform/game_object.h"
 #include "platform/resources_prefab.h"
 #include "platform/transform.h"
@@ -20,14 +21,14 @@ GameObject* BuildCharacterItemBuy() {
     GameObject* root = nullptr;
     GameObject* panel = UiKit::PopupFrame("Popup_CharacterItemBuy", {880, 760}, root);
     auto* presenter = root->AddComponent<CharacterItemBuyPresenter>();
-    presenter->stringId = "UI_PopupText_CharacterBuy";
+    presenter->stringId = std::string(TextIds::UI_PopupText_CharacterBuy);
     Transform* p = panel->transform();
-    UiKit::LabelNode("Title", p, {0, 285}, {800, 100}, 64, Theme::TextPrimary, "UI_Buy", true);
+    UiKit::LabelNode("Title", p, {0, 285}, {800, 100}, 64, Theme::TextPrimary, TextIds::UI_Buy, true);
     UiKit::Coin("Coin", p, {0, 150}, 120);
     GameObject* body = UiKit::LabelNode("Body", p, {0, -20}, {780, 200}, 52, Theme::TextPrimary);
     presenter->BodyText = body->GetComponent<Text>();
-    presenter->Cancel = UiKit::MakeButton("Cancel", p, {-205, -260}, {360, 140}, Theme::Neutral, "UI_Cancel");
-    presenter->Ok = UiKit::MakeButton("Ok", p, {205, -260}, {360, 140}, Theme::Accent, "UI_Buy");
+    presenter->Cancel = UiKit::MakeButton("Cancel", p, {-205, -260}, {360, 140}, Theme::Neutral, TextIds::UI_Cancel);
+    presenter->Ok = UiKit::MakeButton("Ok", p, {205, -260}, {360, 140}, Theme::Accent, TextIds::UI_Buy);
     return root;
 }
 
@@ -36,13 +37,13 @@ GameObject* BuildPromotionReward() {
     GameObject* panel = UiKit::PopupFrame("TamselGameRewardPopup", {820, 760}, root);
     auto* presenter = root->AddComponent<CrossPromotionSuccessPresenter>();
     Transform* p = panel->transform();
-    UiKit::LabelNode("Thanks", p, {0, 240}, {740, 170}, 54, Theme::TextPrimary, "UI_Promo_Thanks", true);
-    GameObject* glow = UiKit::Node("Glow", p, {0, 40}, {250, 250});
-    UiKit::Fill(glow, Color{1.0f, 0.78f, 0.25f, 0.14f}, UiKit::ShapeSprite(Sprite::Shape::Circle));
+    UiKit::LabelNode("Thanks", p, {0, 240}, {740, 170}, 54, Theme::TextPrimary, TextIds::UI_Promo_Thanks, true);
+    GameObject* glow = UiKit::Node("Glow", p, {0, 40}, {260, 260});
+    UiKit::Fill(glow, Color{1.0f, 0.78f, 0.25f, 0.08f}, UiKit::ShapeSprite(Sprite::Shape::Circle));
     UiKit::Coin("Coin", p, {0, 40}, 150);
     GameObject* reward = UiKit::LabelNode("Reward", p, {0, -120}, {600, 120}, 96, Theme::Gold, {}, true);
     presenter->RewardText = reward->GetComponent<Text>();
-    presenter->Ok = UiKit::MakeButton("Ok", p, {0, -275}, {420, 140}, Theme::Accent, "UI_OK");
+    presenter->Ok = UiKit::MakeButton("Ok", p, {0, -275}, {420, 140}, Theme::Accent, TextIds::UI_OK);
     return root;
 }
 
@@ -61,7 +62,7 @@ GameObject* BuildPromotionLink() {
 
     GameObject* gift = UiKit::Node("Gift", p, {0, -185}, {620, 96});
     UiKit::Rounded(gift, Theme::Inset, 48);
-    UiKit::LabelNode("Caption", gift->transform(), {-90, 0}, {380, 90}, 42, Theme::TextSecondary, "UI_Promo_Reward");
+    UiKit::LabelNode("Caption", gift->transform(), {-90, 0}, {380, 90}, 42, Theme::TextSecondary, TextIds::UI_Promo_Reward);
     UiKit::Coin("Coin", gift->transform(), {150, 0}, 64);
     GameObject* reward = UiKit::LabelNode("Reward", gift->transform(), {235, 0}, {120, 90}, 52, Theme::Gold, {}, true);
     gift->SetActive(false);
@@ -71,8 +72,8 @@ GameObject* BuildPromotionLink() {
     presenter->GameNameText = name->GetComponent<Text>();
     presenter->Gift = gift;
     presenter->RewardText = reward->GetComponent<Text>();
-    presenter->CloseButton = UiKit::MakeButton("Close", p, {-215, -360}, {330, 140}, Theme::Neutral, "UI_Close");
-    presenter->MoreGames = UiKit::MakeButton("MoreGames", p, {175, -360}, {410, 140}, Theme::Accent, "UI_MoreGames");
+    presenter->CloseButton = UiKit::MakeButton("Close", p, {-215, -360}, {330, 140}, Theme::Neutral, TextIds::UI_Close);
+    presenter->MoreGames = UiKit::MakeButton("MoreGames", p, {175, -360}, {410, 140}, Theme::Accent, TextIds::UI_MoreGames);
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/UiKit.h"
+#include "gamedata/TextIds.h"
 #include "gamedata/LocalizedText.h"
 #include "platform/game_object.h"
 #include "platform/resources_prefab.h"
@@ -50,10 +51,10 @@ LocalizedText* DormantText(GameObject* label) {
 
 void AddButtons(PopupPresenter& presenter, Transform* panel, Buttons buttons, float y) {
     if (buttons == Buttons::One) {
-        presenter.OK = UiKit::MakeButton("OK", panel, {0, y}, {420, 140}, Theme::Accent, "UI_OK");
+        presenter.OK = UiKit::MakeButton("OK", panel, {0, y}, {420, 140}, Theme::Accent, TextIds::UI_OK);
     } else if (buttons == Buttons::Two) {
-        presenter.Cancel = UiKit::MakeButton("Cancel", panel, {-205, y}, {360, 140}, Theme::Neutral, "UI_Cancel");
-        presenter.OK = UiKit::MakeButton("OK", panel, {205, y}, {360, 140}, Theme::Accent, "UI_OK");
+        presenter.Cancel = UiKit::MakeButton("Cancel", panel, {-205, y}, {360, 140}, Theme::Neutral, TextIds::UI_Cancel);
+        presenter.OK = UiKit::MakeButton("OK", panel, {205, y}, {360, 140}, Theme::Accent, TextIds::UI_OK);
     }
 }
 
@@ -108,7 +109,7 @@ GameObject* BuildIndicator() {
     arcImage->fillOrigin = Image::kRadialTop;
     arcImage->fillAmount = 0.28f;
     arc->AddComponent<Spinner>();
-    UiKit::LabelNode("Text", cover->transform(), {0, -110}, {800, 80}, 44, Theme::TextSecondary, "UI_PleaseWait");
+    UiKit::LabelNode("Text", cover->transform(), {0, -110}, {800, 80}, 44, Theme::TextSecondary, TextIds::UI_PleaseWait);
     cover->SetActive(false);
     root->AddComponent<IndicatorController>()->Indicator = cover;
     return root;

@@ -2,6 +2,7 @@
 
 #include "content/PopupPrefabs.h"
 #include "content/UiKit.h"
+#include "gamedata/TextIds.h"
 #include "platform/game_object.h"
 #include "platform/resources_prefab.h"
 #include "platform/transform.h"
@@ -40,8 +41,8 @@ void BuildStars(VictoryPresenter& presenter, Transform* panel, float y) {
         GameObject* slot = UiKit::Node("StarSlot_" + std::to_string(i + 1), row->transform(), kStarAt[i], size);
         UiKit::Star(slot, Theme::StarOff);
         GameObject* lit = UiKit::Node("Star_" + std::to_string(i + 1), slot->transform(), {0, 0}, size);
-        GameObject* glow = UiKit::Node("Glow", lit->transform(), {0, 0}, {size.x * 1.45f, size.y * 1.45f});
-        UiKit::Fill(glow, Color{1.0f, 0.78f, 0.25f, 0.16f}, UiKit::ShapeSprite(Sprite::Shape::Circle));
+        GameObject* glow = UiKit::Node("Glow", lit->transform(), {0, 0}, {size.x * 1.3f, size.y * 1.3f});
+        UiKit::Fill(glow, Color{1.0f, 0.78f, 0.25f, 0.09f}, UiKit::ShapeSprite(Sprite::Shape::Circle));
         UiKit::Star(UiKit::Node("Shape", lit->transform(), {0, 0}, size), Theme::Gold);
         lit->transform()->SetLocalScale({0, 0, 1});
         auto* pop = lit->AddComponent<Tween>();
@@ -57,12 +58,13 @@ void BuildStars(VictoryPresenter& presenter, Transform* panel, float y) {
 }
 
 void BuildScore(VictoryPresenter& presenter, Transform* panel, float y) {
-    UiKit::LabelNode("CoverageLabel", panel, {0, y + 95}, {760, 70}, 44, Theme::TextSecondary, "UI_Result_Coverage");
+    UiKit::LabelNode("CoverageLabel", panel, {0, y + 95}, {760, 70}, 44, Theme::TextSecondary, TextIds::UI_Result_Coverage);
     GameObject* percent = UiKit::LabelNode("MyPercent", panel, {0, y - 20}, {760, 170}, 140, Theme::TextPrimary, {}, true);
     presenter.MyPercentText = percent->GetComponent<Text>();
+    presenter.MyPercentText->SetText("0 %");
     GameObject* record = UiKit::Node("NewRecord", panel, {0, y - 160}, {440, 92});
     UiKit::Rounded(record, Theme::Gold, 46);
-    UiKit::LabelNode("Text", record->transform(), {0, 0}, {420, 92}, 46, Theme::TextOnGold, "UI_NewRecord", true);
+    UiKit::LabelNode("Text", record->transform(), {0, 0}, {420, 92}, 46, Theme::TextOnGold, TextIds::UI_NewRecord, true);
     Pulse(record, 1.06f);
     record->SetActive(false);
 }
@@ -74,7 +76,7 @@ GameObject* BuildRetryHint(Transform* panel, Vector2 retryAt) {
     UiKit::Fill(ring, Theme::Gold, UiKit::ShapeSprite(Sprite::Shape::Ring));
     Pulse(ring, 1.08f);
     UiKit::LabelNode("Caption", hint->transform(), {retryAt.x, retryAt.y + 150}, {760, 70}, 42, Theme::Gold,
-                     "UI_RetryHint", true);
+                     TextIds::UI_RetryHint, true);
     hint->SetActive(false);
     return hint;
 }
@@ -82,29 +84,29 @@ GameObject* BuildRetryHint(Transform* panel, Vector2 retryAt) {
 template <typename Presenter>
 void BuildHomeAndRetry(Presenter& presenter, Transform* panel, float y, Vector2 homeAt, Vector2 retryAt,
                        Vector2 size) {
-    presenter.HomeButton = UiKit::MakeButton("HomeButton", panel, {homeAt.x, y}, size, Theme::Neutral, "UI_Home");
-    presenter.RetryButton = UiKit::MakeButton("RetryButton", panel, {retryAt.x, y}, size, Theme::Accent, "UI_Retry");
+    presenter.HomeButton = UiKit::MakeButton("HomeButton", panel, {homeAt.x, y}, size, Theme::Neutral, TextIds::UI_Home);
+    presenter.RetryButton = UiKit::MakeButton("RetryButton", panel, {retryAt.x, y}, size, Theme::Accent, TextIds::UI_Retry);
     presenter.Gift = UiKit::GiftBadge("Gift", panel, {homeAt.x + size.x * 0.5f - 14, y + size.y * 0.5f - 10});
 }
 
 template <typename Presenter>
-GameObject* BuildVictoryLayout(const char* name, const char* titleId, bool bNextStage) {
+GameObject* BuildVictoryLayout(const char* name, std::string_view titleId, bool bNextStage) {
     GameObject* root = nullptr;
     GameObject* panel = UiKit::PopupFrame(name, {920, 1200}, root);
     auto* presenter = root->AddComponent<Presenter>();
     Transform* p = panel->transform();
-    UiKit::LabelNode("Title", p, {0, 470}, {840, 130}, 100, Theme::Gold, titleId, true);
-    BuildStars(*presenter, p, 265);
+    UiKit::LabelNode("Title", p, {0, 495}, {840, 130}, 100, Theme::Gold, titleId, true);
+    BuildStars(*presenter, p, 245);
     BuildScore(*presenter, p, -10);
     const float y = -430;
     const Vector2 size{260, 150};
     if (bNextStage) {
         BuildHomeAndRetry(*presenter, p, y, {-290, y}, {0, y}, size);
-        presenter->NextStageButton = UiKit::MakeButton("NextStageButton", p, {290, y}, size, Theme::Positive, "UI_Next");
+        presenter->NextStageButton = UiKit::MakeButton("NextStageButton", p, {290, y}, size, Theme::Positive, TextIds::UI_Next);
         presenter->Retry = BuildRetryHint(p, {0, y});
     } else {
         BuildHomeAndRetry(*presenter, p, y, {-200, y}, {200, y}, {340, 150});
-        UiKit::LabelNode("NextNote", p, {0, -300}, {840, 70}, 42, Theme::TextSecondary, "UI_ChallengeNext");
+        UiKit::LabelNode("NextNote", p, {0, -268}, {840, 70}, 42, Theme::TextSecondary, TextIds::UI_ChallengeNext);
         presenter->Retry = BuildRetryHint(p, {200, y});
     }
     return root;
@@ -123,15 +125,15 @@ GameObject* BuildDefeat() {
     GameObject* panel = UiKit::PopupFrame("Popup_Defeat", {920, 900}, root);
     auto* presenter = root->AddComponent<DefeatPresenter>();
     Transform* p = panel->transform();
-    UiKit::LabelNode("Title", p, {0, 320}, {840, 130}, 100, Theme::Coral, "UI_Defeat", true);
+    UiKit::LabelNode("Title", p, {0, 320}, {840, 130}, 100, Theme::Coral, TextIds::UI_Defeat, true);
     BuildDimStars(p, 150);
-    UiKit::LabelNode("Hint", p, {0, -30}, {780, 160}, 46, Theme::TextSecondary, "UI_Defeat_Hint");
+    UiKit::LabelNode("Hint", p, {0, -30}, {780, 160}, 46, Theme::TextSecondary, TextIds::UI_Defeat_Hint);
     BuildHomeAndRetry(*presenter, p, -290, {-200, 0}, {200, 0}, {340, 150});
     return root;
 }
 
 // One of the two figures of a challenge run: a caption over a large value.
-Text* StatBox(const char* name, Transform* panel, float x, float y, const char* captionId, bool bStar) {
+Text* StatBox(const char* name, Transform* panel, float x, float y, std::string_view captionId, bool bStar) {
     GameObject* box = UiKit::Node(name, panel, {x, y}, {390, 270});
     UiKit::Rounded(box, Theme::Inset, 36);
     UiKit::LabelNode("Caption", box->transform(), {0, 80}, {360, 80}, 40, Theme::TextSecondary, captionId);
@@ -143,14 +145,14 @@ Text* StatBox(const char* name, Transform* panel, float x, float y, const char* 
 
 GameObject* BuildDefeatChallenge() {
     GameObject* root = nullptr;
-    GameObject* panel = UiKit::PopupFrame("Popup_Defeat_Challenge", {920, 1080}, root);
+    GameObject* panel = UiKit::PopupFrame("Popup_Defeat_Challenge", {920, 960}, root);
     auto* presenter = root->AddComponent<DefeatChallengePresenter>();
     Transform* p = panel->transform();
-    UiKit::LabelNode("Title", p, {0, 410}, {840, 130}, 100, Theme::Coral, "UI_Defeat", true);
-    UiKit::LabelNode("Subtitle", p, {0, 295}, {800, 80}, 46, Theme::TextSecondary, "UI_ChallengeOver");
-    presenter->TotalStart = StatBox("TotalStars", p, -205, 60, "UI_TotalStars", true);
-    presenter->Straightvictories = StatBox("StagesCleared", p, 205, 60, "UI_StagesCleared", false);
-    BuildHomeAndRetry(*presenter, p, -360, {-200, 0}, {200, 0}, {340, 150});
+    UiKit::LabelNode("Title", p, {0, 360}, {840, 130}, 100, Theme::Coral, TextIds::UI_Defeat, true);
+    UiKit::LabelNode("Subtitle", p, {0, 250}, {800, 80}, 46, Theme::TextSecondary, TextIds::UI_ChallengeOver);
+    presenter->TotalStart = StatBox("TotalStars", p, -205, 30, TextIds::UI_TotalStars, true);
+    presenter->Straightvictories = StatBox("StagesCleared", p, 205, 30, TextIds::UI_StagesCleared, false);
+    BuildHomeAndRetry(*presenter, p, -300, {-200, 0}, {200, 0}, {340, 150});
     return root;
 }
 
@@ -158,9 +160,9 @@ GameObject* BuildDefeatChallenge() {
 
 void RegisterResultPopups() {
     Resources::RegisterPrefab("UI/InGame/Popup_Victory",
-                              [] { return BuildVictoryLayout<VictoryPresenter>("Popup_Victory", "UI_Victory", true); });
+                              [] { return BuildVictoryLayout<VictoryPresenter>("Popup_Victory", TextIds::UI_Victory, true); });
     Resources::RegisterPrefab("UI/InGame/Popup_Victory_Challenge", [] {
-        return BuildVictoryLayout<VictoryChallengePresenter>("Popup_Victory_Challenge", "UI_StageClear", false);
+        return BuildVictoryLayout<VictoryChallengePresenter>("Popup_Victory_Challenge", TextIds::UI_StageClear, false);
     });
     Resources::RegisterPrefab("UI/InGame/Popup_Defeat", BuildDefeat);
     Resources::RegisterPrefab("UI/InGame/Popup_Defeat_Challenge", BuildDefeatChallenge);

@@ -143,9 +143,12 @@ GameObject* Coin(std::string name, Transform* parent, Vector2 at, float diameter
 GameObject* GiftBadge(std::string name, Transform* parent, Vector2 at) {
     GameObject* badge = Node(std::move(name), parent, at, {76, 76});
     Fill(badge, Theme::Coral, ShapeSprite(Sprite::Shape::Circle));
-    Rounded(Node("Box", badge->transform(), {0, -6}, {38, 28}), Theme::TextPrimary, 4);
-    Rounded(Node("Lid", badge->transform(), {0, 13}, {46, 12}), Theme::TextPrimary, 3);
-    Fill(Node("Ribbon", badge->transform(), {0, -2}, {8, 42}), Theme::Coral);
+    // A wrapped present: box, lid, a ribbon down the middle and a bow on top.
+    Rounded(Node("Box", badge->transform(), {0, -9}, {36, 26}), Theme::TextPrimary, 4);
+    Rounded(Node("Lid", badge->transform(), {0, 8}, {44, 12}), Theme::TextPrimary, 3);
+    Fill(Node("Ribbon", badge->transform(), {0, -3}, {6, 38}), Theme::Coral);
+    Fill(Node("BowLeft", badge->transform(), {-8, 20}, {14, 12}), Theme::TextPrimary, ShapeSprite(Sprite::Shape::Circle));
+    Fill(Node("BowRight", badge->transform(), {8, 20}, {14, 12}), Theme::TextPrimary, ShapeSprite(Sprite::Shape::Circle));
     badge->SetActive(false);
     return badge;
 }

@@ -143,6 +143,7 @@ bool LoadGameData(const HeadlessOptions& options, const std::filesystem::path& s
     InstallRandomSource(RandomSource(options.seed.value_or(RandomSource::kDefaultSeed)));
     GameInfo::ResetInstance();
     GameInfo::Instance().Init();
+    if (!options.lang.empty()) GameInfo::Instance().ChangeLanguage(std::string_view(options.lang));
     if (options.registerContent) options.registerContent();
     if (!SceneManager::IsRegistered(kGameScene)) {
         error = "the game scene is not registered";
@@ -208,13 +209,11 @@ void TakeResult(HeadlessReport& report, float now) {
 
 bool IsRefusal(eButton id) { return id == eButton::NotPutIn || id == eButton::NotCut || id == eButton::NotJoin; }
 
-// A script's press / cancel of a pop-up: the pop-up must be open; it closes.
-bool PressPopup(const std::string& id, bool /*ok*/) {
+// A script's press / cancel of a pop-up's button, as a player would press it.
+bool PressPopup(const std::string& id, bool ok) {
     const std::optional<eButton> button = ButtonFromName(id);
     PopupManager* popups = PopupManager::InstanceIfExists();
-    if (!button || !popups || !popups->IsOpen(*button)) return false;
-    popups->PopupDestroy(*button);
-    return true;
+    return button && popups && popups->PressPopupButton(*button, ok);
 }
 
 }  // namespace
@@ -257,7 +256,8 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
             TakeResult(report, now);
             bSettled = true;
         }
-        if (bSettled && player.Finished()) break;
+        if (options.afterFrame && options.afterFrame(now)) break;
+        if (bSettled && player.Finished() && !options.afterFrame) break;
         if (now >= options.timeLimit) {
             report.status = HeadlessReport::Status::NeverSettled;
             report.error = bSettled ? "the script did not finish within " : "the stage did not settle within ";

@@ -22,8 +22,12 @@ struct HeadlessOptions {
     std::filesystem::path saveDir;      // empty: a temporary folder removed after the run
     bool inMemoryStore = false;         // keep nothing on disk at all (benchmarks)
     std::optional<uint64_t> seed;       // the random source; a fixed default without one
+    std::string lang;                   // a language tag ("ko", "pt_BR"); empty keeps the stored choice
     float timeLimit = 300.0f;           // game seconds before the run gives up
     std::function<void()> registerContent;  // registers the resources and the "Game" scene
+    // Called after every frame with the game time; returning true ends the run
+    // there (screenshots). The world is still alive during the call.
+    std::function<bool(float now)> afterFrame;
 };
 
 struct HeadlessReport {

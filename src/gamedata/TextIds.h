@@ -47,6 +47,30 @@ inline constexpr std::string_view UI_PopupText_ChallengeModeEnter = "UI_PopupTex
 inline constexpr std::string_view UI_Occupy = "UI_Occupy";
 inline constexpr std::string_view UI_OccupyPerCent = "UI_OccupyPerCent";
 
+// Pop-up layouts and the waiting indicator.
+inline constexpr std::string_view UI_OK = "UI_OK";
+inline constexpr std::string_view UI_Cancel = "UI_Cancel";
+inline constexpr std::string_view UI_Close = "UI_Close";
+inline constexpr std::string_view UI_Home = "UI_Home";
+inline constexpr std::string_view UI_Retry = "UI_Retry";
+inline constexpr std::string_view UI_Next = "UI_Next";
+inline constexpr std::string_view UI_Buy = "UI_Buy";
+inline constexpr std::string_view UI_Victory = "UI_Victory";
+inline constexpr std::string_view UI_Defeat = "UI_Defeat";
+inline constexpr std::string_view UI_NewRecord = "UI_NewRecord";
+inline constexpr std::string_view UI_TotalStars = "UI_TotalStars";
+inline constexpr std::string_view UI_StagesCleared = "UI_StagesCleared";
+inline constexpr std::string_view UI_Result_Coverage = "UI_Result_Coverage";
+inline constexpr std::string_view UI_Defeat_Hint = "UI_Defeat_Hint";
+inline constexpr std::string_view UI_StageClear = "UI_StageClear";
+inline constexpr std::string_view UI_ChallengeNext = "UI_ChallengeNext";
+inline constexpr std::string_view UI_ChallengeOver = "UI_ChallengeOver";
+inline constexpr std::string_view UI_RetryHint = "UI_RetryHint";
+inline constexpr std::string_view UI_PleaseWait = "UI_PleaseWait";
+inline constexpr std::string_view UI_MoreGames = "UI_MoreGames";
+inline constexpr std::string_view UI_Promo_Reward = "UI_Promo_Reward";
+inline constexpr std::string_view UI_Promo_Thanks = "UI_Promo_Thanks";
+
 inline constexpr std::array kAllTextIds = {
     Game_ActingAdd,
     Game_Retry,
@@ -80,6 +104,28 @@ inline constexpr std::array kAllTextIds = {
     UI_PopupText_ChallengeModeEnter,
     UI_Occupy,
     UI_OccupyPerCent,
+    UI_OK,
+    UI_Cancel,
+    UI_Close,
+    UI_Home,
+    UI_Retry,
+    UI_Next,
+    UI_Buy,
+    UI_Victory,
+    UI_Defeat,
+    UI_NewRecord,
+    UI_TotalStars,
+    UI_StagesCleared,
+    UI_Result_Coverage,
+    UI_Defeat_Hint,
+    UI_StageClear,
+    UI_ChallengeNext,
+    UI_ChallengeOver,
+    UI_RetryHint,
+    UI_PleaseWait,
+    UI_MoreGames,
+    UI_Promo_Reward,
+    UI_Promo_Thanks,
 };
 
 }  // namespace lc::TextIds

@@ -66,6 +66,25 @@ TEST_F(HeadlessRunTest, EveryShippedStageIsWonByItsSolution) {
     }
 }
 
+// "Stage_Normal_04" is "Normal:3" of the stage table.
+std::string StageRef(const std::string& stage) {
+    const size_t a = stage.find('_'), b = stage.rfind('_');
+    return stage.substr(a + 1, b - a - 1) + ":" + std::to_string(std::stoi(stage.substr(b + 1)) - 1);
+}
+
+TEST_F(HeadlessRunTest, EveryShippedStageIsWonByItsSolutionWhenChosenFromTheTable) {
+    for (const std::string& stage : ShippedStages()) {
+        SCOPED_TRACE(stage);
+        HeadlessOptions run = MapRun(stage);
+        run.mapFile.clear();
+        run.stage = StageRef(stage);
+        const HeadlessReport report = RunHeadless(run);
+        ASSERT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
+        EXPECT_TRUE(report.win) << HeadlessReportJson(report);
+        EXPECT_TRUE(report.newRecord);
+    }
+}
+
 TEST_F(HeadlessRunTest, TheSameScriptAndSeedGiveTheSameResult) {
     const HeadlessOptions run = MapRun("Stage_Normal_03");
     const std::string first = HeadlessReportJson(RunHeadless(run));
@@ -86,6 +105,17 @@ TEST_F(HeadlessRunTest, AStageOfTheTablePlaysAsFromTheLobbyAndIsStored) {
     EXPECT_GT(report.stars, 0);
     ASSERT_FALSE(report.percent.empty());
     EXPECT_EQ(report.toolsUsed, (std::vector<std::string>{"Put_In"}));
+}
+
+TEST_F(HeadlessRunTest, RefusalNoticesAndToolsAreReportedInOrder) {
+    HeadlessOptions run = MapRun("Stage_Normal_09");
+    // The first stroke crosses the spine where a tooth joins it: no cut there.
+    run.scriptText = "wait 0.5\ndrag 0.8 2.7 0.8 1.4 0.3\nwait 1.5\ndrag 1.1 2.7 1.1 1.4 0.3\nuntil-end\n";
+    const HeadlessReport report = RunHeadless(run);
+    ASSERT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
+    EXPECT_EQ(report.refusals, (std::vector<std::string>{"NotCut"}));
+    EXPECT_EQ(report.toolsUsed, (std::vector<std::string>{"Cut"}));
+    EXPECT_NE(HeadlessReportJson(report).find("\"refusals\":[\"NotCut\"]"), std::string::npos);
 }
 
 TEST_F(HeadlessRunTest, BadInputIsRefusedWithAMessage) {

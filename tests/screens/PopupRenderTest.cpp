@@ -72,9 +72,9 @@ TEST_F(PopupRenderTest, TheVictoryPopUpDrawsItsPanelStarsAndDimsTheScreen) {
     EXPECT_NEAR(panel.r, 28, 6);
     EXPECT_NEAR(panel.g, 33, 6);
     EXPECT_NEAR(panel.b, 48, 6);
-    EXPECT_TRUE(IsGold(At({-235, 265})));   // first star lit
-    EXPECT_TRUE(IsGold(At({0, 310})));      // second star lit
-    EXPECT_FALSE(IsGold(At({235, 265})));   // third star dark
+    EXPECT_TRUE(IsGold(At({-235, 245})));   // first star lit
+    EXPECT_TRUE(IsGold(At({0, 290})));      // second star lit
+    EXPECT_FALSE(IsGold(At({235, 245})));   // third star dark
     EXPECT_TRUE(IsGold(At({-200, -170})));  // the new-record badge
 }
 

@@ -1,0 +1,83 @@
+#include "app/WindowMode.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "content/Content.h"
+#include "frame/GameBoot.h"
+#include "frame/GameSceneManager.h"
+#include "frame/SoundManager.h"
+#include "gamedata/GameInfo.h"
+#include "platform/audio.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/sdl/run_windowed.h"
+#include "platform/sdl/sdl_mixer_backend.h"
+
+namespace lc {
+
+namespace {
+
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "lineclaim: %s\n", why.c_str());
+    return 2;
+}
+
+void StartAudio() {
+    std::string error;
+    std::unique_ptr<AudioBackend> backend = CreateSdlMixerBackend(error);
+    if (!backend) {
+        std::fprintf(stderr, "lineclaim: no sound (%s); playing silently\n", error.c_str());
+        return;
+    }
+    Audio::SetBackend(std::move(backend));
+}
+
+}  // namespace
+
+int RunWindowMode(const CommandLine& options, const char* executable) {
+    BootOptions boot;
+    boot.saveDir = options.saveDir;
+    boot.seed = options.seed;
+    boot.language = options.lang;
+    boot.registerContent = RegisterAllContent;
+    if (!options.dataDir.empty()) boot.dataDir = options.dataDir;
+    else if (!FindDataDir(executable, boot.dataDir))
+        return Refuse("no data folder found next to the executable; name one with --data-dir");
+
+    bool normal = true;
+    int index = 0;
+    if (!options.stage.empty()) ParseStageRef(options.stage, normal, index);
+
+    // The shipped game keeps only exceptions in its log.
+    Debug::SetThreshold(LogLevel::Exception);
+    std::string error;
+    StartAudio();
+    if (!BootGame(boot, error)) return Refuse(error);
+
+    GameInfo& info = GameInfo::Instance();
+    const eStageType type = normal ? eStageType::Normal : eStageType::Challenge;
+    if (!info.GetStageInfo(type, index)) return Refuse("unknown stage " + options.stage);
+    GameObject::Create("GameSceneManager")->AddComponent<GameSceneManager>();
+    info.SetCurrentSelectedStage(type, index);
+    SoundManager::Instance()->InitForGame();
+    if (!SceneManager::LoadSceneAdditive("Game")) return Refuse("the game scene could not be loaded");
+
+    WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    const int status = RunWindowed(window);
+    if (status != 0) {
+        std::fprintf(stderr,
+                     "lineclaim: no window could be opened (no display?). The game also plays without one:\n"
+                     "  lineclaim --headless --stage Normal:0 --script FILE --json\n"
+                     "  lineclaim --screenshot out.png --stage Normal:0\n");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace lc

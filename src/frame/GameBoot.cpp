@@ -1,0 +1,76 @@
+#include "frame/GameBoot.h"
+
+#include <exception>
+#include <memory>
+#include <system_error>
+
+#include "frame/SoundManager.h"
+#include "gamedata/DeviceLanguageMap.h"
+#include "gamedata/GameDataGenerator.h"
+#include "gamedata/GameInfo.h"
+#include "gamedata/TableText.h"
+#include "platform/audio_wav.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/store/sqlite_device_store.h"
+#include "platform/time.h"
+
+namespace lc {
+
+bool FindDataDir(const std::filesystem::path& executable, std::filesystem::path& dir) {
+    if (Resources::LocateDataDir(executable)) {
+        dir = Resources::DataDir();
+        return true;
+    }
+    std::error_code ec;
+    std::filesystem::path at = std::filesystem::weakly_canonical(executable, ec).parent_path();
+    for (int up = 0; up < 4 && !at.empty(); ++up, at = at.parent_path()) {
+        if (std::filesystem::is_directory(at / "data" / "csv", ec)) {
+            dir = at / "data";
+            return true;
+        }
+        if (at == at.parent_path()) break;
+    }
+    return false;
+}
+
+bool BootGame(const BootOptions& options, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.dataDir / "csv", ec)) {
+        error = "no game tables in " + options.dataDir.string() + " (expected a csv folder there)";
+        return false;
+    }
+    Resources::SetDataDir(options.dataDir);
+    if (!options.saveDir.empty()) SetUserDataDir(options.saveDir);
+    std::filesystem::create_directories(UserDataDir(), ec);
+    if (options.inMemoryStore)
+        InstallDeviceStore(nullptr);
+    else
+        InstallDeviceStore(std::make_unique<SqliteDeviceStore>(UserDataDir() / "device_store.db"));
+
+    GameDataGenerator tables;
+    tables.Unload();
+    try {
+        if (!tables.Initialize(CsvTextLoader())) {
+            error = "the game tables could not be loaded from " + (options.dataDir / "csv").string();
+            return false;
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    InstallRandomSource(RandomSource(options.seed.value_or(RandomSource::kDefaultSeed)));
+    Time::SetTargetFrameRate(120);
+    GameInfo::ResetInstance();
+    GameInfo& info = GameInfo::Instance();
+    info.Init();
+    if (!options.language.empty()) info.ChangeLanguage(options.language);
+    RegisterWavClipLoader();
+    if (options.registerContent) options.registerContent();
+    SoundManager* sound = SoundManager::Instance();
+    sound->Init();
+    return true;
+}
+
+}  // namespace lc
