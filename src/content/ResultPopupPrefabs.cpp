@@ -69,13 +69,15 @@ void BuildScore(VictoryPresenter& presenter, Transform* panel, float y) {
     record->SetActive(false);
 }
 
-// The tutorial's late pointer: a ring around the retry button and a caption.
-GameObject* BuildRetryHint(Transform* panel, Vector2 retryAt) {
+// The tutorial's late pointer: a gold halo behind the retry button (built before
+// the buttons, so it frames the button from below) and a caption above it.
+GameObject* BuildRetryHint(Transform* panel, Vector2 retryAt, Vector2 buttonSize) {
     GameObject* hint = UiKit::Node("Retry", panel, {0, 0}, {920, 400});
-    GameObject* ring = UiKit::Node("Ring", hint->transform(), retryAt, {330, 230});
-    UiKit::Fill(ring, Theme::Gold, UiKit::ShapeSprite(Sprite::Shape::Ring));
-    Pulse(ring, 1.08f);
-    UiKit::LabelNode("Caption", hint->transform(), {retryAt.x, retryAt.y + 150}, {760, 70}, 42, Theme::Gold,
+    GameObject* halo = UiKit::Node("Halo", hint->transform(), {retryAt.x, retryAt.y - 4},
+                                   {buttonSize.x + 28, buttonSize.y + 36});
+    UiKit::Rounded(halo, Theme::Gold, (buttonSize.y + 36) * 0.36f);
+    Pulse(halo, 1.05f);
+    UiKit::LabelNode("Caption", hint->transform(), {retryAt.x, retryAt.y + 125}, {760, 70}, 42, Theme::Gold,
                      TextIds::UI_RetryHint, true);
     hint->SetActive(false);
     return hint;
@@ -86,7 +88,7 @@ void BuildHomeAndRetry(Presenter& presenter, Transform* panel, float y, Vector2 
                        Vector2 size) {
     presenter.HomeButton = UiKit::MakeButton("HomeButton", panel, {homeAt.x, y}, size, Theme::Neutral, TextIds::UI_Home);
     presenter.RetryButton = UiKit::MakeButton("RetryButton", panel, {retryAt.x, y}, size, Theme::Accent, TextIds::UI_Retry);
-    presenter.Gift = UiKit::GiftBadge("Gift", panel, {homeAt.x + size.x * 0.5f - 14, y + size.y * 0.5f - 10});
+    presenter.Gift = UiKit::GiftBadge("Gift", panel, {homeAt.x - size.x * 0.5f + 14, y + size.y * 0.5f - 10});
 }
 
 template <typename Presenter>
@@ -101,13 +103,14 @@ GameObject* BuildVictoryLayout(const char* name, std::string_view titleId, bool 
     const float y = -430;
     const Vector2 size{260, 150};
     if (bNextStage) {
+        presenter->Retry = BuildRetryHint(p, {0, y}, size);
         BuildHomeAndRetry(*presenter, p, y, {-290, y}, {0, y}, size);
-        presenter->NextStageButton = UiKit::MakeButton("NextStageButton", p, {290, y}, size, Theme::Positive, TextIds::UI_Next);
-        presenter->Retry = BuildRetryHint(p, {0, y});
+        presenter->NextStageButton =
+            UiKit::MakeButton("NextStageButton", p, {290, y}, size, Theme::Positive, TextIds::UI_Next);
     } else {
+        presenter->Retry = BuildRetryHint(p, {200, y}, {340, 150});
         BuildHomeAndRetry(*presenter, p, y, {-200, y}, {200, y}, {340, 150});
         UiKit::LabelNode("NextNote", p, {0, -268}, {840, 70}, 42, Theme::TextSecondary, TextIds::UI_ChallengeNext);
-        presenter->Retry = BuildRetryHint(p, {200, y});
     }
     return root;
 }

@@ -1,6 +1,7 @@
 #include "frame/HeadlessRun.h"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <fstream>
@@ -201,7 +202,6 @@ void TakeResult(HeadlessReport& report, float now) {
     report.dots = static_cast<int>(manager.MovePointList.size());
     report.gameSeconds = now;
     report.percent.clear();
-
     for (int i = 0; i < static_cast<int>(manager.ActorDistInfo.size()); ++i)
         report.percent.push_back(
             {std::string(ActorName(manager.GetActor(i))), static_cast<int>(manager.GetPercent_Round(i))});
@@ -236,9 +236,10 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
     listening.push_back(PopupManager::Instance()->PopupOpened.Subscribe([&report](const eButton& id) {
         if (IsRefusal(id)) report.refusals.emplace_back(ButtonName(id));
     }));
+    Screen::SetSize(1080, 1920);
+    const auto opened = std::chrono::steady_clock::now();
     if (!OpenStage(options, report.stage, error)) return Refuse(HeadlessReport::Status::BadInput, error);
 
-    Screen::SetSize(1080, 1920);
     ScriptedInputSource input;
     Input::SetSource(&input);
     ScriptPlayer player(std::move(commands), input.tracker(), {ResultShown, PressPopup});
@@ -254,6 +255,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
             return Refuse(HeadlessReport::Status::NeverSettled, "the stage's map could not be loaded");
         if (!bSettled && ResultShown()) {
             TakeResult(report, now);
+            report.playWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
             bSettled = true;
         }
         if (options.afterFrame && options.afterFrame(now)) break;

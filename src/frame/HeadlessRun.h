@@ -46,6 +46,9 @@ struct HeadlessReport {
     bool newRecord = false;
     int dots = 0;
     float gameSeconds = 0.0f;  // from the opening to the result
+    // Wall-clock seconds the run took from the opening of the stage to its result
+    // (for speed measurements; never part of the output).
+    double playWallSeconds = 0.0;
     std::vector<std::string> toolsUsed;
     std::vector<std::string> refusals;
 

@@ -67,7 +67,8 @@ void Acting_Cut::Clear() {
 }
 
 void Acting_Cut::Update() {
-    if (!IsUpdateState()) return;
+    // Every step of a stroke happens while a finger is down (its release included).
+    if (!IsUpdateState() || Input::touchCount() == 0) return;
     Vector3 world;
     if (!StrokeLines::PointerWorld(world)) return;
     if (IsTouchDown()) Press(world);

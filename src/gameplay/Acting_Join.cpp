@@ -50,7 +50,8 @@ void Acting_Join::ClearJoinAction() {
 }
 
 void Acting_Join::Update() {
-    if (!IsUpdateState()) return;
+    // Every step of a stroke happens while a finger is down (its release included).
+    if (!IsUpdateState() || Input::touchCount() == 0) return;
     Vector3 world;
     if (!StrokeLines::PointerWorld(world)) return;
     if (IsTouchDown()) Press(world);

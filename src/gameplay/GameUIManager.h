@@ -6,7 +6,8 @@
 // Implementation by area: GameUIManager.cpp (registration),
 // GameUIManager_ActingMarks.cpp (one mark per tool of the stage's list),
 // GameUIManager_Buttons.cpp (home, retry and advertisement-bonus buttons),
-// GameUIManager_Result.cpp (attempt reset, result pop-ups, bonus display).
+// GameUIManager_Result.cpp (attempt reset, result pop-ups, bonus display),
+// GameUIManager_ButtonProcess.cpp (presses of pop-ups and buttons).
 
 #include <any>
 #include <string>
