@@ -163,10 +163,16 @@ void RoutineScheduler::Stop(RoutineHandle h) {
 
 void RoutineScheduler::StopAll(const Component* owner) {
     if (!owner) return;
+    const uint32_t slot = owner->SlotIndex(), generation = owner->SlotGeneration();
+    // Most components own no routine: look before allocating anything.
+    auto owns = [&](const Entry& e) { return e.handle && e.ownerSlot == slot && e.ownerGeneration == generation; };
+    bool any = false;
+    for (auto& [id, e] : entries_)
+        if (owns(e)) { any = true; break; }
+    if (!any) return;
     std::vector<uint64_t> ids;
     for (auto& [id, e] : entries_)
-        if (e.handle && e.ownerSlot == owner->SlotIndex() && e.ownerGeneration == owner->SlotGeneration())
-            ids.push_back(id);
+        if (owns(e)) ids.push_back(id);
     for (uint64_t id : ids) Stop(RoutineHandle{id});
 }
 

@@ -165,15 +165,33 @@ void World::DeliverCollision(Component* c, const Collision& collision) {
     }
 }
 
+namespace {
+// Activation is frequent (pooled dots) and may nest through OnEnable/OnDisable
+// hooks; each nesting level reuses its own buffers instead of allocating.
+struct ActivationBuffers {
+    std::vector<const GameObject*> subtree;
+    std::vector<Ref<Component>> comps;
+};
+std::vector<std::unique_ptr<ActivationBuffers>>& BufferStack() {
+    static auto* stack = new std::vector<std::unique_ptr<ActivationBuffers>>();
+    return *stack;
+}
+int g_activationDepth = 0;
+}  // namespace
+
 void World::OnHierarchyActivityChanged(GameObject* root, bool wasActive) {
     const bool nowActive = root->activeInHierarchy();
     if (wasActive == nowActive) return;
-    std::vector<const GameObject*> subtree;
-    root->CollectDepthFirst(subtree, true);
-    std::vector<Ref<Component>> comps;
-    for (const GameObject* g : subtree)
-        for (auto& c : g->components_) comps.push_back(Ref<Component>(c.get()));
-    for (auto& r : comps) {
+    auto& stack = BufferStack();
+    if (static_cast<int>(stack.size()) <= g_activationDepth) stack.push_back(std::make_unique<ActivationBuffers>());
+    ActivationBuffers& buf = *stack[static_cast<size_t>(g_activationDepth)];
+    ++g_activationDepth;
+    buf.subtree.clear();
+    buf.comps.clear();
+    root->CollectDepthFirst(buf.subtree, true);
+    for (const GameObject* g : buf.subtree)
+        for (auto& c : g->components_) buf.comps.push_back(Ref<Component>(c.get()));
+    for (auto& r : buf.comps) {
         Component* c = r.Get();
         if (!c) continue;
         if (nowActive) {
@@ -187,6 +205,7 @@ void World::OnHierarchyActivityChanged(GameObject* root, bool wasActive) {
             }
         }
     }
+    --g_activationDepth;
 }
 
 void World::RunPendingStarts() {
