@@ -1,4 +1,5 @@
 #include "content/Content.h"
+#include "content/GameHud.h"
 
 #include "content/ActingPrefabs.h"
 #include "content/CutJoinPrefabs.h"
@@ -14,6 +15,7 @@ void RegisterAllContent() {
     RegisterActingPrefabs();
     RegisterCutJoinPrefabs();
     RegisterGameScene();
+    RegisterHudPrefabs();
     RegisterPopupContent();
     // Compiled stage maps load by name from the data folder.
     MapPrefab::RegisterMapPrefabLoader();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/GameHud.h"
 #include "content/LineMapPrefabs.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameUIManager.h"
@@ -40,34 +41,15 @@ Camera* BuildCamera(float openingSize) {
     return cam;
 }
 
-// The bonus display: the announcement, the added percentage and its label.
-void BuildBonusDisplay(Transform* inGame) {
-    GameObject* announce = UiNode("AddedSuccess", inGame, {0, 300}, {800, 160});
-    Text* title = announce->AddComponent<Text>();
-    title->SetText("BONUS");
-    title->fontSize = 96;
-    announce->SetActive(false);
-
-    GameObject* percent = UiNode("AddedSuccess_Percent", inGame, {0, 150}, {600, 140});
-    GameObject* label = UiNode("AddedSuccess_Percent_Text", percent->transform(), {0, 0}, {600, 140});
-    label->AddComponent<Text>()->fontSize = 80;
-    percent->SetActive(false);
-}
-
-GameObject* BuildDisplay(GameUIManager*& hud) {
+GameObject* BuildDisplay() {
     GameObject* root = GameObject::Create("GameUI");
     GameObject* canvas = UiNode("Canvas", root->transform());
     canvas->AddComponent<Canvas>();
     GameObject* inGame = UiNode("InGame", canvas->transform());
-    GameObject* tools = UiNode("ActingParent", inGame->transform(), {0, -820}, {900, 160});
-    GameObject* model = UiNode("CharacterModelHolder", inGame->transform(), {-220, 200}, {120, 120});
-    BuildBonusDisplay(inGame->transform());
-
-    hud = root->AddComponent<GameUIManager>();
+    auto* hud = root->AddComponent<GameUIManager>();
     hud->Canvas_ = canvas->transform();
     hud->InGameParent = inGame->transform();
-    hud->ActingParent = tools->transform();
-    hud->CharacterModelTransForm = model->transform();
+    BuildGameHud(*hud, inGame->transform());
     return root;
 }
 
@@ -83,8 +65,7 @@ void BuildGameScene() {
     GameObject* go = GameObject::Create("GameManager");
     auto* manager = go->AddComponent<GameManager>();
     Camera* cam = BuildCamera(manager->CamZoomInit);
-    GameUIManager* hud = nullptr;
-    GameObject* display = BuildDisplay(hud);
+    GameObject* display = BuildDisplay();
     BuildTutorial();
 
     manager->GameCamera = cam;

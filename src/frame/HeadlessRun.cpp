@@ -234,6 +234,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
     listening.push_back(Acting::ActingUsed().Subscribe(
         [&report](const eActing& kind) { report.toolsUsed.emplace_back(ActingKindName(kind)); }));
     listening.push_back(PopupManager::Instance()->PopupOpened.Subscribe([&report](const eButton& id) {
+        report.popups.emplace_back(ButtonName(id));
         if (IsRefusal(id)) report.refusals.emplace_back(ButtonName(id));
     }));
     Screen::SetSize(1080, 1920);
@@ -290,6 +291,7 @@ std::string HeadlessReportJson(const HeadlessReport& report) {
     doc["gameSeconds"] = std::round(static_cast<double>(report.gameSeconds) * 100.0) / 100.0;
     doc["toolsUsed"] = report.toolsUsed;
     doc["refusals"] = report.refusals;
+    doc["popups"] = report.popups;
     return doc.dump();
 }
 

@@ -51,6 +51,7 @@ struct HeadlessReport {
     double playWallSeconds = 0.0;
     std::vector<std::string> toolsUsed;
     std::vector<std::string> refusals;
+    std::vector<std::string> popups;  // every pop-up opened, in order
 
     int ExitCode() const { return static_cast<int>(status); }
 };

@@ -1,5 +1,9 @@
+#include "frame/GameSceneManager.h"
+#include "gamedata/GameInfo.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameUIManager.h"
+#include "platform/link_opener.h"
+#include "platform/scene.h"
 #include "screens/PopupManager.h"
 
 namespace lc {
@@ -10,39 +14,72 @@ void ShowNotice(eButton notice) {
     PopupManager::Instance()->PopupShow(notice, ePopupType::OneButton | ePopupType::NoTitle, -1, 0.0f);
 }
 
-// The game screen cannot switch to the lobby in this build (there is no scene
-// switcher that opens it), so every way home explains that instead.
-void GoHome() { ShowNotice(eButton::NoLobby); }
-
-void NextStage(GameManager& manager) {
-    if (manager.IsNextStage())
-        manager.MoveNextStage();
-    else
-        ShowNotice(eButton::NoNextStage);
+bool IsGradeAfter(eReservedNextProcess_Type Type) {
+    return Type == eReservedNextProcess_Type::GradeAfter_Home || Type == eReservedNextProcess_Type::GradeAfter_NextStage ||
+           Type == eReservedNextProcess_Type::GradeAfter_Retry;
 }
 
 }  // namespace
 
+void GameUIManager::GoLobbyScreen() {
+    if (!GameSceneManager::Instance() || !SceneManager::IsRegistered(kLobbySceneName)) {
+        ShowNotice(eButton::NoLobby);
+        return;
+    }
+    const std::string current = SceneManager::ActiveSceneName();
+    SceneManager::LoadSceneAdditive(kLobbySceneName);
+    SceneManager::SetActiveScene(kLobbySceneName);
+    if (!current.empty() && current != kLobbySceneName) SceneManager::UnloadScene(current);
+}
+
 void GameUIManager::DoButtonProcess(eButton PressButton, eButtonActingType ButtonActingType, const std::any&) {
-    if (!HasFlag(ButtonActingType, eButtonActingType::Exe)) return;
+    const bool bExe = HasFlag(ButtonActingType, eButtonActingType::Exe);
+    if (!bExe && HasFlag(ButtonActingType, eButtonActingType::PopUpClose) && IsGradeAfter(ReservedType))
+        AdsShowAfterProcess(ReservedType);
+    if (!bExe) return;
     GameManager* manager = GameManager::Instance();
     switch (PressButton) {
+        case eButton::ActingAdd:
+            if (AdsTutorialShown())
+                RewardAdsViewProcess(eRewardAds_Close_Type::TutorialView);
+            else
+                RequestRewardAd();
+            break;
         case eButton::Retry:
-            if (manager) manager->Retry();
+            if (ShowGradeGuide())
+                ShowGradeGuidePopup(eReservedNextProcess_Type::GradeAfter_Retry);
+            else if (manager)
+                manager->GameInitialize(eGameInitializeType::Retry, eStageType::None, -1);
             break;
         case eButton::Retry_Acting:
             if (manager) manager->RetryActing();
             break;
-        case eButton::Retry_Challenge:
-            if (manager) manager->Retry_Challenge();
-            break;
-        case eButton::NextStage:
-            if (manager) NextStage(*manager);
-            break;
         case eButton::GoLobby:
         case eButton::GoLobby_Challenge:
+            if (!GameSceneManager::Instance())
+                ShowNotice(eButton::NoLobby);
+            else if (ShowGradeGuide())
+                ShowGradeGuidePopup(eReservedNextProcess_Type::GradeAfter_Home);
+            else
+                GoLobbyScreen();
+            break;
         case eButton::ChallengeComplete:
-            GoHome();
+            GoLobbyScreen();
+            break;
+        case eButton::NextStage:
+            if (!manager || !manager->IsNextStage())
+                ShowNotice(eButton::NoNextStage);
+            else if (ShowGradeGuide())
+                ShowGradeGuidePopup(eReservedNextProcess_Type::GradeAfter_NextStage);
+            else
+                manager->MoveNextStage();
+            break;
+        case eButton::ShowGradeGuide:
+            Links::OpenURL(GameInfo::Instance().aosMarketUrl);
+            AdsShowAfterProcess(ReservedType);
+            break;
+        case eButton::Retry_Challenge:
+            AdsShowAfterProcess(eReservedNextProcess_Type::Ads_Retry_Challenge);
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include "platform/transform.h"
 #include "platform/ui_text.h"
 #include "screens/PopupManager.h"
+#include "screens/VictoryPresenter.h"
 
 namespace lc {
 
@@ -32,16 +33,29 @@ GameObject* GameUIManager::FindDisplayObject(std::string_view name) const {
 }
 
 void GameUIManager::InitGameUI() {
+    Start();  // the stage may open before this display's first frame
+    InitValue();
+    InitMainPercent();
+    InitStarPos();
+    InitBlinkStar();
+    InitMyRecord();
+    InitChallengeModeStar();
+    StartCoroutine(InitPercentText_Cor());
     ActiveHomeButton(true);
+    InitAdsButton();
     // Retry undoes tool placements, so it only makes sense once a tool was used.
     ActiveRetryButton(false);
     SetActiveAddedPercent(false);
+    ClearModelPos();
     PopupManager::Instance()->ClearAllPopup();
 }
 
-void GameUIManager::ResultUIShow(eStageType StageType, bool bWin, int /*MyPercent*/, int /*MyStar*/,
-                                 bool /*bNewRecord*/) {
-    PopupManager::Instance()->PopupShow(ResultPopup(StageType, bWin), ePopupType::Fixed, -1, 0.0f);
+void GameUIManager::ResultUIShow(eStageType StageType, bool bWin, int MyPercent, int MyStar, bool bNewRecord) {
+    GameObject* popup = PopupManager::Instance()->PopupShow(ResultPopup(StageType, bWin), ePopupType::Fixed, -1, 0.0f);
+    if (!popup) return;
+    // The challenge form fills itself from the recorded result when not given one.
+    if (auto* victory = popup->GetComponentInChildren<VictoryPresenter>(true))
+        victory->Init(MyStar, MyPercent, bNewRecord);
 }
 
 void GameUIManager::SetActiveAddedPercent(bool bActive) {

@@ -11,31 +11,16 @@
 namespace lc {
 namespace {
 
-int SortingOrderOf(Component* c) {
-    if (auto* m = dynamic_cast<MeshRenderer*>(c)) return m->sortingOrder;
-    if (auto* s = dynamic_cast<SpriteRenderer*>(c)) return s->sortingOrder;
-    if (auto* t = dynamic_cast<TrailRenderer*>(c)) return t->sortingOrder;
-    if (auto* l = dynamic_cast<LineRenderer*>(c)) return l->sortingOrder;
-    if (auto* p = dynamic_cast<ParticleEffect*>(c)) return p->sortingOrder;
-    return 0;
-}
-
-bool IsWorldRenderer(Component* c) {
-    return dynamic_cast<MeshRenderer*>(c) || dynamic_cast<SpriteRenderer*>(c) || dynamic_cast<TrailRenderer*>(c) ||
-           dynamic_cast<LineRenderer*>(c) || dynamic_cast<ParticleEffect*>(c);
-}
-
 void CollectFrom(const GameObject* go, std::vector<const GameObject*>& order) {
     order.push_back(go);
     for (Transform* child : go->transform()->children())
         if (child->gameObject()->activeSelf() && !child->gameObject()->IsDestroyPending()) CollectFrom(child->gameObject(), order);
 }
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), sprites_(renderer), texts_(renderer), layers_(renderer) {}
 
 void SceneRenderer::Render(int width, int height) {
     stats_ = {};
@@ -54,6 +39,7 @@ void SceneRenderer::Render(int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     sprites_.EndFrame();
     texts_.EndFrame();
+    meshEdges_.EndFrame();
 }
 
 void SceneRenderer::CollectWorld(std::vector<WorldItem>& out) const {
@@ -62,9 +48,16 @@ void SceneRenderer::CollectWorld(std::vector<WorldItem>& out) const {
     for (GameObject* root : World::Current().RootObjectsInHierarchyOrder())
         if (root->activeSelf() && !root->IsDestroyPending()) CollectFrom(root, order);
     for (const GameObject* go : order)
-        for (const auto& c : go->components())
-            if (c->enabled() && IsWorldRenderer(c.get()))
-                out.push_back({c.get(), SortingOrderOf(c.get()), go->transform()->position().z});
+        for (const auto& c : go->components()) {
+            if (!c->enabled()) continue;
+            Component* comp = c.get();
+            const float z = go->transform()->position().z;
+            if (auto* m = dynamic_cast<MeshRenderer*>(comp)) out.push_back({comp, Kind::Mesh, m->sortingOrder, z});
+            else if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) out.push_back({comp, Kind::Sprite, s->sortingOrder, z});
+            else if (auto* t = dynamic_cast<TrailRenderer*>(comp)) out.push_back({comp, Kind::Trail, t->sortingOrder, z});
+            else if (auto* l = dynamic_cast<LineRenderer*>(comp)) out.push_back({comp, Kind::Line, l->sortingOrder, z});
+            else if (auto* p = dynamic_cast<ParticleEffect*>(comp)) out.push_back({comp, Kind::Particles, p->sortingOrder, z});
+        }
     // Camera looks along +z: within one sorting order the farther object draws first.
     std::stable_sort(out.begin(), out.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
@@ -78,42 +71,22 @@ void SceneRenderer::DrawWorld(const Camera& cam) {
     view_.halfW = view_.halfH * static_cast<float>(view_.width) / static_cast<float>(view_.height);
     view_.ppu = static_cast<float>(view_.height) / (2.0f * view_.halfH);
     CollectWorld(worldItems_);
-    for (const WorldItem& item : worldItems_) DrawItem(item.component);
+    layers_.BeginFrame(view_.width, view_.height);
+    const auto isShape = [](const WorldItem& item) { return item.kind == Kind::Mesh || item.kind == Kind::Trail || item.kind == Kind::Line; };
+    for (size_t i = 0; i < worldItems_.size();) {
+        if (isShape(worldItems_[i])) {
+            size_t end = i;
+            while (end < worldItems_.size() && isShape(worldItems_[end])) ++end;
+            DrawShapeRun(i, end);
+            i = end;
+            continue;
+        }
+        if (worldItems_[i].kind == Kind::Sprite) DrawSprite(worldItems_[i].component);
+        else DrawParticles(worldItems_[i].component);
+        ++i;
+    }
     batch_.Flush(renderer_, stats_);
-}
-
-void SceneRenderer::DrawItem(Component* c) {
-    if (dynamic_cast<MeshRenderer*>(c)) DrawMesh(c);
-    else if (dynamic_cast<SpriteRenderer*>(c)) DrawSprite(c);
-    else if (dynamic_cast<TrailRenderer*>(c)) DrawTrail(c);
-    else if (dynamic_cast<LineRenderer*>(c)) DrawLine(c);
-    else if (dynamic_cast<ParticleEffect*>(c)) DrawParticles(c);
-}
-
-void SceneRenderer::DrawMesh(Component* c) {
-    auto* mr = static_cast<MeshRenderer*>(c);
-    const MeshFilter* mf = mr->GetComponent<MeshFilter>();
-    if (!mf || !mf->sharedMesh) return;
-    const Mesh& mesh = *mf->sharedMesh;
-    const Color tint = mr->material ? mr->material->color : Color::white();
-    const bool perVertex = mesh.colors.size() == mesh.vertices.size();
-    const Matrix4x4 m = mr->transform()->localToWorldMatrix();
-    colors_.clear();
-    bool opaque = true;
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        colors_.push_back(ToSdlColor(perVertex ? Multiply(mesh.colors[i], tint) : tint));
-        opaque = opaque && colors_.back().a == 255;
-    }
-    batch_.Use(renderer_, nullptr, opaque, stats_);
-    const int base = batch_.vertexCount();
-    for (size_t i = 0; i < mesh.vertices.size(); ++i)
-        batch_.AddVertex(view_.ToPixels(m.MultiplyPoint(mesh.vertices[i])), colors_[i]);
-    const int n = mesh.vertexCount();
-    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-        const int a = mesh.triangles[t], b = mesh.triangles[t + 1], d = mesh.triangles[t + 2];
-        // A triangle that names a vertex the mesh does not have is left out.
-        if (a >= 0 && b >= 0 && d >= 0 && a < n && b < n && d < n) batch_.AddTriangle(base + a, base + b, base + d);
-    }
+    layers_.EndFrame();
 }
 
 void SceneRenderer::DrawSprite(Component* c) {
@@ -129,53 +102,6 @@ void SceneRenderer::DrawSprite(Component* c) {
     const Vector2 uv[4] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
     batch_.Use(renderer_, tex, false, stats_);
     batch_.AddQuad(p, ToSdlColor(sr->color), uv);
-}
-
-void SceneRenderer::DrawTrail(Component* c) {
-    auto* tr = static_cast<TrailRenderer*>(c);
-    points_.clear();
-    // Newest first: the trail starts at its object.
-    if (tr->emitting) points_.push_back(tr->transform()->position());
-    const auto& pts = tr->points();
-    for (auto it = pts.rbegin(); it != pts.rend(); ++it) points_.push_back(it->position);
-    const Color tint = tr->material ? tr->material->color : Color::white();
-    DrawRibbon(points_, tr->startWidth, tr->endWidth, Multiply(tr->startColor, tint), Multiply(tr->endColor, tint));
-}
-
-void SceneRenderer::DrawLine(Component* c) {
-    auto* lr = static_cast<LineRenderer*>(c);
-    points_.clear();
-    for (const Vector3& p : lr->positions) points_.push_back(lr->useWorldSpace ? p : lr->transform()->TransformPoint(p));
-    const Color tint = lr->material ? lr->material->color : Color::white();
-    DrawRibbon(points_, lr->startWidth, lr->endWidth, Multiply(lr->startColor, tint), Multiply(lr->endColor, tint));
-}
-
-void SceneRenderer::DrawRibbon(const std::vector<Vector3>& points, float startWidth, float endWidth, Color startColor,
-                               Color endColor) {
-    scratch_.clear();
-    for (const Vector3& p : points) {
-        const Vector2 px = view_.ToPixels(p);
-        if (scratch_.empty() || (px - scratch_.back()).sqrMagnitude() > 1e-4f) scratch_.push_back(px);
-    }
-    const size_t n = scratch_.size();
-    if (n < 2) return;
-    batch_.Use(renderer_, nullptr, false, stats_);
-    const int base = batch_.vertexCount();
-    for (size_t i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        const Vector2 d = scratch_[std::min(i + 1, n - 1)] - scratch_[i > 0 ? i - 1 : 0];
-        const float len = d.magnitude();
-        const Vector2 normal = len > 1e-6f ? Vector2{-d.y / len, d.x / len} : Vector2{0, 1};
-        const float half = std::max(Mathf::Lerp(startWidth, endWidth, t) * view_.ppu * 0.5f, 0.0f);
-        const SDL_Color col = ToSdlColor(Color::Lerp(startColor, endColor, t));
-        batch_.AddVertex(scratch_[i] + normal * half, col);
-        batch_.AddVertex(scratch_[i] - normal * half, col);
-        if (i > 0) {
-            const int k = base + static_cast<int>(2 * i);
-            batch_.AddTriangle(k - 2, k - 1, k);
-            batch_.AddTriangle(k - 1, k + 1, k);
-        }
-    }
 }
 
 void SceneRenderer::DrawParticles(Component* c) {

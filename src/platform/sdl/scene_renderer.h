@@ -3,13 +3,20 @@
 // the camera's background, world renderers by sorting order (then far to near,
 // then hierarchy order), then the canvases. The same code serves the window and
 // the offscreen software renderer, so screenshots show exactly what the window does.
+//
+// Solid shapes (meshes, trails, lines) are drawn on the CPU with smooth edges
+// (CoverageCanvas) and reach the renderer as layers; sprites, particles and the
+// UI go out as SDL_RenderGeometry batches.
 
 #include <SDL.h>
 
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/sdl/coverage_canvas.h"
 #include "platform/sdl/draw_batch.h"
+#include "platform/sdl/mesh_outline.h"
+#include "platform/sdl/shape_layers.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/text_textures.h"
 #include "platform/ui/ui_draw_list.h"
@@ -39,21 +46,27 @@ private:
                     static_cast<float>(height) - ((world.y - centre.y) / halfH + 1.0f) * 0.5f * static_cast<float>(height)};
         }
     };
+    enum class Kind { Mesh, Trail, Line, Sprite, Particles };
     struct WorldItem {
         Component* component;
+        Kind kind;
         int sortingOrder;
         float z;
     };
 
     void DrawWorld(const Camera& cam);
     void CollectWorld(std::vector<WorldItem>& out) const;
-    void DrawItem(Component* c);
-    void DrawMesh(Component* meshRenderer);
     void DrawSprite(Component* spriteRenderer);
-    void DrawTrail(Component* trailRenderer);
-    void DrawLine(Component* lineRenderer);
     void DrawParticles(Component* effect);
-    void DrawRibbon(const std::vector<Vector3>& points, float startWidth, float endWidth, Color startColor, Color endColor);
+
+    // Shapes (scene_renderer_shapes.cpp): items [begin, end) are one layer.
+    void DrawShapeRun(size_t begin, size_t end);
+    uint64_t RunSignature(size_t begin, size_t end) const;
+    void DrawShape(const WorldItem& item);
+    bool BuildMesh(Component* meshRenderer);
+    bool BuildTrail(Component* trailRenderer);
+    bool BuildLine(Component* lineRenderer);
+    bool BuildRibbon(float startWidth, float endWidth, Color startColor, Color endColor);
 
     void DrawUi();
     void DrawImage(const UiDrawItem& item);
@@ -73,8 +86,17 @@ private:
     std::vector<WorldItem> worldItems_;
     std::vector<UiDrawItem> uiItems_;
     std::vector<Vector2> scratch_;
+
+    // The shape being built: corners in pixels, colours, triangles, outline.
+    CoverageCanvas canvas_;
+    ShapeLayers layers_;
+    MeshEdgeCache meshEdges_;
     std::vector<Vector3> points_;
+    std::vector<Vector2> centreline_;
+    std::vector<Vector2> pixels_;
     std::vector<SDL_Color> colors_;
+    std::vector<int> triangles_;
+    std::vector<OutlineEdge> outline_;
 };
 
 }  // namespace lc

@@ -1,0 +1,149 @@
+#include "content/GameHud.h"
+
+#include <string>
+
+#include "content/UiKit.h"
+#include "gameplay/GameUIManager.h"
+#include "platform/game_object.h"
+#include "platform/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui_text.h"
+
+namespace lc {
+
+namespace {
+
+constexpr float kGaugeScale = 1.8f;  // the gauge's 440 local units span most of the screen width
+
+GameObject* Circle(std::string name, Transform* parent, Vector2 at, float d, Color c) {
+    GameObject* go = UiKit::Node(std::move(name), parent, at, {d, d});
+    UiKit::Fill(go, c, UiKit::ShapeSprite(Sprite::Shape::Circle));
+    return go;
+}
+
+// A round icon button; `icon` draws its picture on the face.
+template <typename Icon>
+Button* IconButton(std::string name, Transform* parent, Vector2 at, Color face, Icon icon) {
+    Button* button = UiKit::MakeButton(std::move(name), parent, at, {132, 132}, face, {});
+    icon(button->gameObject()->transform()->Find("Face"));
+    return button;
+}
+
+void HomeIcon(Transform* face) {
+    GameObject* roof = UiKit::Node("Roof", face, {0, 18}, {64, 40});
+    UiKit::Fill(roof, Theme::TextPrimary, UiKit::ShapeSprite(Sprite::Shape::Star));
+    UiKit::Rounded(UiKit::Node("House", face, {0, -14}, {52, 40}), Theme::TextPrimary, 6);
+    UiKit::Rounded(UiKit::Node("Door", face, {0, -22}, {16, 24}), Theme::Neutral, 4);
+}
+
+void RetryIcon(Transform* face) {
+    GameObject* ring = UiKit::Node("Arrow", face, {0, 0}, {70, 70});
+    UiKit::Fill(ring, Theme::TextPrimary, UiKit::ShapeSprite(Sprite::Shape::Ring));
+    UiKit::Fill(UiKit::Node("Gap", face, {22, 22}, {30, 30}), Theme::Accent);
+    Circle("Tip", face, {30, 8}, 18, Theme::TextPrimary);
+}
+
+void AdIcon(Transform* face) {
+    UiKit::Rounded(UiKit::Node("Screen", face, {0, 6}, {74, 52}), Theme::TextPrimary, 8);
+    GameObject* play = UiKit::Node("Play", face, {2, 6}, {30, 30});
+    UiKit::Fill(play, Theme::GoldDeep, UiKit::ShapeSprite(Sprite::Shape::Star));
+    UiKit::Fill(UiKit::Node("Plus", face, {40, -36}, {34, 34}), Theme::Positive,
+                UiKit::ShapeSprite(Sprite::Shape::Circle));
+}
+
+void BuildButtons(GameUIManager& hud, Transform* inGame) {
+    hud.HomeButton = IconButton("HomeButton", inGame, {-440, 830}, Theme::Neutral, HomeIcon);
+    hud.RetryButton = IconButton("RetryButton", inGame, {-280, 830}, Theme::Accent, RetryIcon);
+    Button* bonus = IconButton("AdBonusButton", inGame, {430, 830}, Theme::GoldDeep, AdIcon);
+    hud.AdBonusButton = bonus;
+    Transform* at = inGame;
+    hud.Ads = UiKit::Label(UiKit::Node("Ads", at, {250, 850}, {220, 60}), 40, Theme::TextPrimary, {}, true);
+    hud.AdsRemainTime = UiKit::Label(UiKit::Node("AdsRemainTime", at, {250, 800}, {220, 50}), 32, Theme::TextSecondary);
+}
+
+GameObject* GaugeStar(int i, Transform* gauge) {
+    GameObject* star = UiKit::Node("Star_" + std::to_string(i + 1), gauge, {0, 0}, {40, 40});
+    UiKit::Star(star, Theme::StarOff);
+    GameObject* lit = UiKit::Node("StarAct", star->transform(), {0, 0}, {44, 44});
+    UiKit::Star(lit, Theme::Gold);
+    lit->SetActive(false);
+    return star;
+}
+
+void BuildChallengeHeader(Transform* gauge) {
+    GameObject* header = UiKit::Node("ChallengeInfo", gauge, {0, 70}, {440, 50});
+    UiKit::Rounded(header, Theme::Inset, 20);
+    UiKit::LabelNode("Stage", header->transform(), {-90, 0}, {220, 50}, 24, Theme::TextPrimary, {}, true);
+    UiKit::Star(UiKit::Node("StarMark", header->transform(), {70, 0}, {30, 30}), Theme::Gold);
+    UiKit::LabelNode("Star_Text", header->transform(), {140, 0}, {110, 50}, 24, Theme::Gold, {}, true);
+    header->SetActive(false);
+}
+
+void BuildGauge(GameUIManager& hud, Transform* inGame) {
+    GameObject* gauge = UiKit::Node("MyPercentMainGauge", inGame, {0, 640}, {440, 30});
+    gauge->transform()->SetLocalScale({kGaugeScale, kGaugeScale, 1});
+    UiKit::Rounded(UiKit::Node("Back", gauge->transform(), {0, 0}, {452, 36}), Theme::PanelEdge, 18);
+    UiKit::Rounded(UiKit::Node("Track", gauge->transform(), {0, 0}, {440, 26}), Theme::Inset, 13);
+    Image* fill = UiKit::Rounded(UiKit::Node("Fill", gauge->transform(), {0, 0}, {440, 26}), Theme::Accent, 13);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillOrigin = Image::kOriginLeft;
+    fill->fillAmount = 0.0f;
+    hud.MyPercentMainGauge = gauge;
+    hud.FillImage = fill;
+    hud.StarList.clear();
+    for (int i = 0; i < 3; ++i) hud.StarList.emplace_back(GaugeStar(i, gauge->transform()));
+    GameObject* record = UiKit::Node("MyRecord", gauge->transform(), {0, -26}, {14, 22});
+    UiKit::Rounded(record, Theme::Gold, 4);
+    record->SetActive(false);
+    BuildChallengeHeader(gauge->transform());
+    // The character rides on a rail just above the bar, in the gauge's own frame.
+    GameObject* rail = UiKit::Node("ModelRail", gauge->transform(), {0, -46}, {0, 0});
+    GameObject* holder = UiKit::Node("CharacterModelHolder", rail->transform(), {hud.ModelInitXOpet, 0}, {60, 60});
+    hud.CharacterModelTransForm = holder->transform();
+}
+
+void BuildPercentMarks(Transform* inGame) {
+    GameObject* marks = UiKit::Node("Mark_Percent", inGame, {0, 520}, {1000, 80});
+    auto* row = marks->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 18.0f;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string name = "Mark_" + std::to_string(i);
+        GameObject* slot = UiKit::Node(name, marks->transform(), {0, 0}, {180, 72});
+        UiKit::Rounded(UiKit::Node("Panel", slot->transform(), {0, 0}, {180, 72}), Theme::Toast, 30);
+        Circle(name, slot->transform(), {-58, 0}, 34, Color::white());
+        UiKit::Label(UiKit::Node("Label", slot->transform(), {22, 0}, {120, 72}), 40, Color::white(), {}, true)
+            ->SetText("0 %");
+        slot->SetActive(false);
+    }
+}
+
+void BuildBonusDisplay(Transform* inGame) {
+    GameObject* announce = UiKit::Node("AddedSuccess", inGame, {0, 300}, {800, 160});
+    UiKit::Label(announce, 96, Theme::Gold, {}, true)->SetText("BONUS");
+    announce->SetActive(false);
+    GameObject* percent = UiKit::Node("AddedSuccess_Percent", inGame, {0, 170}, {420, 130});
+    UiKit::Rounded(UiKit::Node("Panel", percent->transform(), {0, 0}, {420, 130}), Theme::Toast, 50);
+    UiKit::Label(UiKit::Node("AddedSuccess_Percent_Text", percent->transform(), {0, 0}, {400, 130}), 80,
+                 Theme::Positive, {}, true);
+    percent->SetActive(false);
+}
+
+}  // namespace
+
+void BuildGameHud(GameUIManager& hud, Transform* inGame) {
+    BuildGauge(hud, inGame);
+    BuildPercentMarks(inGame);
+    BuildBonusDisplay(inGame);
+    BuildButtons(hud, inGame);
+    GameObject* tools = UiKit::Node("ActingParent", inGame, {0, -820}, {900, 160});
+    auto* row = tools->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 24.0f;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    hud.ActingParent = tools->transform();
+}
+
+}  // namespace lc

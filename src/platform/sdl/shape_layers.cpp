@@ -1,0 +1,109 @@
+#include "platform/sdl/shape_layers.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/log.h"
+
+namespace lc {
+namespace {
+
+constexpr uint64_t kKeepFrames = 120;
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w == 0) return b;
+    if (b.w == 0) return a;
+    SDL_Rect r;
+    SDL_UnionRect(&a, &b, &r);
+    return r;
+}
+
+}  // namespace
+
+void SignatureHash::Add(float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    Add(static_cast<uint64_t>(bits));
+}
+
+ShapeLayers::~ShapeLayers() {
+    for (Layer& layer : layers_)
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
+}
+
+void ShapeLayers::BeginFrame(int width, int height) {
+    width_ = width;
+    height_ = height;
+    used_ = 0;
+}
+
+bool ShapeLayers::Next(uint64_t signature) {
+    if (used_ == layers_.size()) layers_.emplace_back();
+    current_ = used_++;
+    Layer& layer = layers_[current_];
+    layer.lastUsed = frame_;
+    if (layer.holdsSignature && layer.signature == signature && layer.width == width_ && layer.height == height_ &&
+        layer.texture)
+        return true;
+    layer.signature = signature;
+    layer.holdsSignature = false;
+    return false;
+}
+
+bool ShapeLayers::Prepare(Layer& layer) {
+    if (layer.texture && layer.width == width_ && layer.height == height_) return true;
+    if (layer.texture) SDL_DestroyTexture(layer.texture);
+    layer.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    layer.holdsSignature = false;
+    if (!layer.texture) {
+        Debug::LogWarning(std::string("A drawing layer could not be made: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+    layer.width = width_;
+    layer.height = height_;
+    // A new texture holds anything: the first upload covers all of it.
+    layer.content = {0, 0, width_, height_};
+    return true;
+}
+
+void ShapeLayers::Upload(CoverageCanvas& canvas) {
+    Layer& layer = layers_[current_];
+    if (canvas.width() != width_ || canvas.height() != height_ || !Prepare(layer)) {
+        canvas.Clear();
+        return;
+    }
+    // What the texture held and what it holds now: the rest of it is clear on both.
+    const SDL_Rect area = Union(layer.content, canvas.drawn());
+    if (area.w > 0 && area.h > 0) {
+        const uint8_t* from = canvas.data() + static_cast<size_t>(area.y) * static_cast<size_t>(canvas.pitch()) +
+                              static_cast<size_t>(area.x) * 4;
+        if (SDL_UpdateTexture(layer.texture, &area, from, canvas.pitch()) != 0) {
+            Debug::LogWarning(std::string("A drawing layer could not be updated: ") + SDL_GetError());
+            layer.content = {0, 0, width_, height_};
+            canvas.Clear();
+            return;
+        }
+    }
+    layer.content = canvas.drawn();
+    layer.holdsSignature = true;
+    canvas.Clear();
+}
+
+void ShapeLayers::Draw(RenderStats& stats) {
+    const Layer& layer = layers_[current_];
+    if (!layer.texture || !layer.holdsSignature || layer.content.w == 0) return;
+    SDL_RenderCopy(renderer_, layer.texture, &layer.content, &layer.content);
+    ++stats.drawCalls;
+}
+
+void ShapeLayers::EndFrame() {
+    ++frame_;
+    // Layers past those this frame used wait a while for the next busy frame.
+    while (layers_.size() > used_ && frame_ - layers_.back().lastUsed > kKeepFrames) {
+        if (layers_.back().texture) SDL_DestroyTexture(layers_.back().texture);
+        layers_.pop_back();
+    }
+}
+
+}  // namespace lc
