@@ -18,10 +18,14 @@ void TrailRenderer::LateUpdate() {
 
 void ParticleEffect::OnEnable() {
     particles_.clear();
-    if (playOnAwake) Play();
+    // As in the usual engines the first burst leaves at the first update, from
+    // wherever the object has been put by then: objects are often switched on
+    // first and placed right after.
+    playOnNextUpdate_ = playOnAwake;
 }
 
 void ParticleEffect::Play() {
+    playOnNextUpdate_ = false;
     playing_ = true;
     elapsed_ = 0;
     emitCarry_ = 0;
@@ -43,6 +47,10 @@ void ParticleEffect::Emit(int count) {
 }
 
 void ParticleEffect::Update() {
+    if (playOnNextUpdate_) {
+        playOnNextUpdate_ = false;
+        Play();
+    }
     const float dt = Time::deltaTime();
     for (auto& p : particles_) {
         p.age += dt;

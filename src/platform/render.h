@@ -144,6 +144,7 @@ private:
     void Emit(int count);
     std::vector<Particle> particles_;
     bool playing_ = false;
+    bool playOnNextUpdate_ = false;
     float elapsed_ = 0;
     float emitCarry_ = 0;
     uint32_t seed_ = 12345;
