@@ -119,6 +119,7 @@ void World::MoveToScene(GameObject* root, int sceneHandle) {
 void World::RegisterComponent(Component* c) {
     c->registryIndex_ = behaviours_.size();
     behaviours_.push_back(c);
+    awaitingStart_.push_back(Ref<Component>(c));
     if (constructionDepth_ > 0) {
         pendingAwake_.push_back(Ref<Component>(c));
         return;
@@ -209,10 +210,18 @@ void World::OnHierarchyActivityChanged(GameObject* root, bool wasActive) {
 }
 
 void World::RunPendingStarts() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (!c || c->started_ || !c->awoken_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+    if (awaitingStart_.empty()) return;
+    // Components that cannot start yet (inactive, disabled) wait for a later call;
+    // ones added by a Start hook are looked at in the next call.
+    std::vector<Ref<Component>> waiting;
+    waiting.swap(awaitingStart_);
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        Component* c = waiting[i].Get();
+        if (!c || c->started_ || c->destroying_) continue;
+        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+            awaitingStart_.push_back(waiting[i]);
+            continue;
+        }
         c->started_ = true;
         Guarded(c, [](Component* x) { x->Start(); });
     }

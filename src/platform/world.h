@@ -96,6 +96,7 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Ref<Component>> awaitingStart_;  // registered, not started yet
     int constructionDepth_ = 0;
     int creationScene_ = 0;
     bool tearingDown_ = false;

@@ -120,6 +120,13 @@ PointerEventData EventSystem::Event(const InputState& in) const {
 }
 
 void EventSystem::Process(const InputState& in) {
+    // With no finger down and no gesture in progress there is nothing to hit;
+    // skipping the walk of every canvas keeps idle frames cheap.
+    if (!in.pointerDown && !in.pointerHeld && !in.pointerUp && !holding_) {
+        overUI_ = false;
+        captured_ = false;
+        return;
+    }
     GameObject* hit = RaycastTop(in.pointerPosition);
     overUI_ = hit != nullptr;
     if (!holding_) captured_ = false;
