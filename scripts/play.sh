@@ -7,7 +7,9 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target lineclaim
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "play: no display here. Try the headless mode, for example:"
-    echo "  ./build/release/src/app/lineclaim --help"
+    echo "  ./build/release/src/app/lineclaim --headless --stage Normal:0 --script tests/solutions/Stage_Normal_01.script --json"
+    echo "  ./build/release/src/app/lineclaim --screenshot shot.png --stage Normal:0"
+    echo "(see README.md and lineclaim --help)"
     exit 0
 fi
 exec ./build/release/src/app/lineclaim "$@"
