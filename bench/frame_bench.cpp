@@ -1,13 +1,27 @@
-// Cost of drawing one frame at 1080x1920 with the software renderer: a map-like
-// mesh of about 4,000 coloured triangles and 200 dot trails, plus a small UI.
+// Cost of one frame at 1080x1920 with the software renderer.
+//
+// BM_FrameSoftwareRender: drawing a map-like mesh of about 4,000 coloured
+// triangles and 200 dot trails, plus a small UI.
+// BM_StageFrameMidPlay: the shipped stage with the most line length, played by
+// its solution until its dots have run for a second; then each iteration is one
+// frame of 1/120 s (counter logic_ms, Engine::Frame; the target is under 1 ms in
+// a Release build) and the drawing of it (draw_ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "content/Content.h"
+#include "frame/HeadlessRun.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/MovePoint.h"
+#include "linemap/MapFile.h"
 #include "platform/camera.h"
+#include "platform/log.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/headless/offscreen_renderer.h"
@@ -121,5 +135,103 @@ void BM_FrameSoftwareRender(benchmark::State& state) {
     lc::World::Reset();
 }
 BENCHMARK(BM_FrameSoftwareRender)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace fs = std::filesystem;
+
+fs::path SourceRoot() { return fs::path(__FILE__).parent_path().parent_path(); }
+
+fs::path DataDir() {
+    if (const char* dir = std::getenv("LINECLAIM_DATA_DIR")) return dir;
+    // bench programs sit in <build>/bench, the assembled data in <build>/data.
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path("data") : self.parent_path().parent_path() / "data";
+}
+
+// The compiled stage with the most line length that has a solution to play it by.
+std::string LongestStage() {
+    std::string best;
+    float bestLength = 0.0f;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(DataDir() / "maps", ec)) {
+        lc::MapFileData data;
+        std::string error;
+        if (entry.path().extension() != ".map" || !lc::MapFile::Read(entry.path(), data, error)) continue;
+        if (!fs::is_regular_file(SourceRoot() / "tests" / "solutions" / (data.name + ".script"))) continue;
+        if (data.TotalDistance > bestLength) {
+            bestLength = data.TotalDistance;
+            best = data.name;
+        }
+    }
+    return best;
+}
+
+int RunningDots() {
+    const lc::GameManager* manager = lc::GameManager::Instance();
+    if (!manager) return 0;
+    int running = 0;
+    for (const auto& dot : manager->MovePointList)
+        if (const lc::MovePoint* p = dot.Get(); p && !p->IsEnd()) ++running;
+    return running;
+}
+
+constexpr float kFrameSeconds = 1.0f / 120.0f;
+constexpr float kRunBeforeMeasuring = 1.0f;  // game seconds of running dots
+
+void BM_StageFrameMidPlay(benchmark::State& state) {
+    lc::Debug::SetThreshold(lc::LogLevel::Exception);
+    const std::string stage = LongestStage();
+    if (stage.empty()) {
+        state.SkipWithError("no compiled stage with a solution script (set LINECLAIM_DATA_DIR)");
+        return;
+    }
+    lc::HeadlessOptions run;
+    run.mapFile = DataDir() / "maps" / (stage + ".map");
+    run.scriptFile = SourceRoot() / "tests" / "solutions" / (stage + ".script");
+    run.dataDir = DataDir();
+    run.seed = 1;
+    run.inMemoryStore = true;
+    run.registerContent = lc::RegisterAllContent;
+
+    double logicMs = 0, drawMs = 0;
+    int dotsAtStart = 0, dotsAtEnd = 0;
+    float startedAt = -1.0f;
+    bool measured = false;
+    std::string error;
+    lc::OffscreenRenderer renderer;
+    run.afterFrame = [&](float now) {
+        const lc::GameManager* manager = lc::GameManager::Instance();
+        if (startedAt < 0 && manager && !manager->MovePointList.empty()) startedAt = now;
+        if (startedAt < 0 || now < startedAt + kRunBeforeMeasuring) return false;
+        if (!renderer.Render(1080, 1920, error)) return true;  // warms the caches
+        dotsAtStart = RunningDots();
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            lc::Engine::Frame(kFrameSeconds);
+            const auto t1 = std::chrono::steady_clock::now();
+            renderer.Render(1080, 1920, error);
+            const auto t2 = std::chrono::steady_clock::now();
+            logicMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+            drawMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        }
+        dotsAtEnd = RunningDots();
+        measured = true;
+        return true;
+    };
+    const lc::HeadlessReport report = lc::RunHeadless(run);
+    if (!measured) {
+        state.SkipWithError(error.empty() ? ("the dots never ran: " + report.error).c_str() : error.c_str());
+        return;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.SetLabel(stage);
+    state.counters["logic_ms"] = logicMs / n;
+    state.counters["draw_ms"] = drawMs / n;
+    // Dots still running at the first and the last measured frame.
+    state.counters["dots_first"] = dotsAtStart;
+    state.counters["dots_last"] = dotsAtEnd;
+}
+// One second of play at 120 frames a second: the dots are still running at the end.
+BENCHMARK(BM_StageFrameMidPlay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 
 }  // namespace

@@ -69,6 +69,9 @@ GameObject* BuildMovePoint() {
     sprite->sortingOrder = kDotSortingOrder;
     auto* trail = go->AddComponent<TrailRenderer>();
     trail->emitting = true;
+    // The trail shows the stretch the dot has claimed, so it keeps the line's
+    // width all the way back to where the dot set out.
+    trail->startWidth = trail->endWidth = 0.15f;
     // The dot's own copy, tinted when it starts to run.
     trail->material = std::make_shared<Material>();
     auto* point = go->AddComponent<MovePoint>();

@@ -21,6 +21,8 @@ constexpr float kGuideLineWidth = 0.05f;
 constexpr float kStrokeDepth = 0.1f;
 // A new line must be longer than this.
 constexpr float kMinJoinLength = 0.25f;
+// A made join is one of the map's lines: drawn with them, under trails and dots.
+constexpr int kJoinedLineSortingOrder = 1;
 
 int TutoColMask() {
     static const int mask = LayerMask::GetMask({"TutoCol"});
@@ -120,7 +122,12 @@ void Acting_Join::Release() {
         bLineConnect = false;
         return;
     }
-    if (manager && connect->material) connect->material->color = manager->MeshColor;
+    // Recoloured on a copy: the stroke material is shared with every later join.
+    if (manager && connect->material) {
+        connect->material = std::make_shared<Material>(*connect->material);
+        connect->material->color = manager->MeshColor;
+    }
+    connect->sortingOrder = kJoinedLineSortingOrder;
     const Vector3 Init = map->LinePointList[static_cast<size_t>(a)].CurrentPoint;
     const Vector3 End = map->LinePointList[static_cast<size_t>(b)].CurrentPoint;
     connect->SetPosition(0, Init);

@@ -55,15 +55,22 @@ void Narrow(float base, float slope, float lo, float hi, float& x0, float& x1) {
 
 }  // namespace
 
-void CoverageCanvas::Resize(int width, int height) {
+void CoverageCanvas::Resize(int width, int height, SDL_Color ground) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
     rgba_.assign(n * 4, 0);
-    shapeColor_.assign(n, SDL_Color{0, 0, 0, 0});
-    shapeCover_.assign(n, 0.0f);
-    shapeHits_.assign(n, 0);
+    shape_.assign(n, ShapePixel{});
     touched_.clear();
+    ground_ = ground;
+    Fill({0, 0, width_, height_});
+    drawn_ = {0, 0, 0, 0};
+}
+
+void CoverageCanvas::SetGround(SDL_Color ground) {
+    if (SameColor(ground, ground_)) return;
+    ground_ = ground;
+    Fill({0, 0, width_, height_});
     drawn_ = {0, 0, 0, 0};
 }
 
@@ -74,7 +81,33 @@ void CoverageCanvas::DrawShape(const ShapeGeometry& shape) {
     Composite();
 }
 
-void CoverageCanvas::Touch(int index) { touched_.push_back(index); }
+void CoverageCanvas::Reach(int x0, int y0, int x1, int y1) {
+    reachX0_ = std::min(reachX0_, x0);
+    reachY0_ = std::min(reachY0_, y0);
+    reachX1_ = std::max(reachX1_, x1);
+    reachY1_ = std::max(reachY1_, y1);
+}
+
+namespace {
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if (a % b != 0 && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+// Narrows [lo, hi] to the steps x at which value + step * x >= need.
+void Span(int64_t value, int64_t step, int64_t need, int64_t& lo, int64_t& hi) {
+    if (step == 0) {
+        if (value < need) hi = lo - 1;
+    } else if (step > 0) {
+        lo = std::max(lo, -FloorDiv(value - need, step));
+    } else {
+        hi = std::min(hi, FloorDiv(need - value, step));
+    }
+}
+
+}  // namespace
 
 void CoverageCanvas::FillTriangle(const ShapeGeometry& shape, const int* corners) {
     Fixed p[3];
@@ -99,51 +132,49 @@ void CoverageCanvas::FillTriangle(const ShapeGeometry& shape, const int* corners
     const int y0 = std::max(0, static_cast<int>(std::ceil(static_cast<double>(minY) / sub - 0.5)));
     const int y1 = std::min(height_ - 1, static_cast<int>(std::floor(static_cast<double>(maxY) / sub - 0.5)));
     if (x0 > x1 || y0 > y1) return;
+    Reach(x0, y0, x1, y1);
 
     // Edge k is the one facing corner k; its value is corner k's weight times `area`.
     const Fixed from[3] = {p[1], p[2], p[0]}, to[3] = {p[2], p[0], p[1]};
-    int64_t row[3], stepX[3], stepY[3], bias[3];
+    int64_t row[3], stepX[3], stepY[3], need[3];
     const int64_t cx = static_cast<int64_t>(x0) * kSub + kSub / 2, cy = static_cast<int64_t>(y0) * kSub + kSub / 2;
     for (int k = 0; k < 3; ++k) {
         row[k] = EdgeValue(from[k], to[k], cx, cy);
         stepX[k] = -(to[k].y - from[k].y) * kSub;
         stepY[k] = (to[k].x - from[k].x) * kSub;
-        bias[k] = OwnerBias(from[k], to[k]);
+        need[k] = 1 - OwnerBias(from[k], to[k]);
     }
     const bool uniform = SameColor(c[0], c[1]) && SameColor(c[1], c[2]);
     const float inv = 1.0f / static_cast<float>(area);
-    for (int y = y0; y <= y1; ++y) {
-        int64_t e0 = row[0], e1 = row[1], e2 = row[2];
-        int index = y * width_ + x0;
-        for (int x = x0; x <= x1; ++x, ++index) {
-            if (e0 + bias[0] > 0 && e1 + bias[1] > 0 && e2 + bias[2] > 0) {
-                SDL_Color color = c[0];
-                if (!uniform) {
-                    const float w0 = static_cast<float>(e0) * inv, w1 = static_cast<float>(e1) * inv;
-                    const float w2 = 1.0f - w0 - w1;
-                    color = {Channel(w0 * c[0].r + w1 * c[1].r + w2 * c[2].r), Channel(w0 * c[0].g + w1 * c[1].g + w2 * c[2].g),
-                             Channel(w0 * c[0].b + w1 * c[1].b + w2 * c[2].b), Channel(w0 * c[0].a + w1 * c[1].a + w2 * c[2].a)};
-                }
-                const size_t i = static_cast<size_t>(index);
-                if (shapeHits_[i] == 0 && shapeCover_[i] == 0.0f) Touch(index);
-                shapeCover_[i] = 1.0f;
-                shapeColor_[i] = color;
-                if (shapeHits_[i] < 255) ++shapeHits_[i];
+    for (int y = y0; y <= y1; ++y, row[0] += stepY[0], row[1] += stepY[1], row[2] += stepY[2]) {
+        int64_t lo = 0, hi = x1 - x0;
+        for (int k = 0; k < 3; ++k) Span(row[k], stepX[k], need[k], lo, hi);
+        if (lo > hi) continue;
+        int64_t e0 = row[0] + stepX[0] * lo, e1 = row[1] + stepX[1] * lo;
+        for (int x = x0 + static_cast<int>(lo); x <= x0 + static_cast<int>(hi); ++x, e0 += stepX[0], e1 += stepX[1]) {
+            SDL_Color color = c[0];
+            if (!uniform) {
+                const float w0 = static_cast<float>(e0) * inv, w1 = static_cast<float>(e1) * inv;
+                const float w2 = 1.0f - w0 - w1;
+                color = {Channel(w0 * c[0].r + w1 * c[1].r + w2 * c[2].r), Channel(w0 * c[0].g + w1 * c[1].g + w2 * c[2].g),
+                         Channel(w0 * c[0].b + w1 * c[1].b + w2 * c[2].b), Channel(w0 * c[0].a + w1 * c[1].a + w2 * c[2].a)};
             }
-            e0 += stepX[0];
-            e1 += stepX[1];
-            e2 += stepX[2];
+            const int index = y * width_ + x;
+            ShapePixel& px = shape_[static_cast<size_t>(index)];
+            if (px.hits == 0 && px.cover == 0.0f) touched_.push_back(index);
+            px.cover = 1.0f;
+            px.color = color;
+            ++px.hits;
         }
-        for (int k = 0; k < 3; ++k) row[k] += stepY[k];
     }
 }
 
 void CoverageCanvas::Cover(int index, float coverage, SDL_Color color) {
-    const size_t i = static_cast<size_t>(index);
-    if (coverage <= shapeCover_[i]) return;
-    if (shapeCover_[i] == 0.0f && shapeHits_[i] == 0) Touch(index);
-    shapeCover_[i] = coverage;
-    shapeColor_[i] = color;
+    ShapePixel& px = shape_[static_cast<size_t>(index)];
+    if (coverage <= px.cover) return;
+    if (px.cover == 0.0f && px.hits == 0) touched_.push_back(index);
+    px.cover = coverage;
+    px.color = color;
 }
 
 // A straight edge covers a pixel whose centre lies d pixels inside it by about
@@ -169,17 +200,18 @@ void CoverageCanvas::SmoothEdge(const ShapeGeometry& shape, const OutlineEdge& e
         Narrow(cy * dir.y - pa.x * dir.x, dir.x, -0.5f, length + 0.5f, lo, hi);
         const int x0 = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
         const int x1 = std::min(width_ - 1, static_cast<int>(std::floor(hi - 0.5f)));
+        if (x0 <= x1) Reach(x0, y, x1, y);
         for (int x = x0; x <= x1; ++x) {
             const float vx = static_cast<float>(x) + 0.5f - pa.x;
             const float inside = -(vx * out.x + cy * out.y);
             const float t = vx * dir.x + cy * dir.y;
             const int index = y * width_ + x;
-            const uint8_t hits = shapeHits_[static_cast<size_t>(index)];
+            const uint32_t hits = shape_[static_cast<size_t>(index)].hits;
             if (t >= 0.0f && t <= length) {
                 if (inside > 0.0f) {
                     // Only where the shape really ends here: not where another part
                     // of it covers the pixel too or goes on across the edge.
-                    float& cover = shapeCover_[static_cast<size_t>(index)];
+                    float& cover = shape_[static_cast<size_t>(index)].cover;
                     if (hits == 1 && !CoveredAt(static_cast<float>(x) + 0.5f + out.x, static_cast<float>(y) + 0.5f + out.y))
                         cover = std::min(cover, 0.5f + inside);
                 } else if (hits == 0) {
@@ -196,48 +228,67 @@ void CoverageCanvas::SmoothEdge(const ShapeGeometry& shape, const OutlineEdge& e
 
 bool CoverageCanvas::CoveredAt(float x, float y) const {
     if (!(x >= 0.0f && y >= 0.0f && x < static_cast<float>(width_) && y < static_cast<float>(height_))) return false;
-    return shapeHits_[static_cast<size_t>(static_cast<int>(y) * width_ + static_cast<int>(x))] > 0;
+    return shape_[static_cast<size_t>(static_cast<int>(y) * width_ + static_cast<int>(x))].hits > 0;
 }
 
 void CoverageCanvas::Composite() {
-    int minX = width_, minY = height_, maxX = -1, maxY = -1;
     for (int index : touched_) {
-        const size_t i = static_cast<size_t>(index);
-        const float cover = std::min(shapeCover_[i], 1.0f);
-        const SDL_Color c = shapeColor_[i];
-        shapeCover_[i] = 0.0f;
-        shapeHits_[i] = 0;
+        ShapePixel& px = shape_[static_cast<size_t>(index)];
+        const float cover = std::min(px.cover, 1.0f);
+        const SDL_Color c = px.color;
+        px = ShapePixel{};
+        uint8_t* d = &rgba_[static_cast<size_t>(index) * 4];
+        if (cover >= 1.0f && c.a == 255) {
+            d[0] = c.r;
+            d[1] = c.g;
+            d[2] = c.b;
+            d[3] = 255;
+            continue;
+        }
         const float a = cover * static_cast<float>(c.a) / 255.0f;
         if (a <= 0.0f) continue;
-        const int x = index % width_, y = index / width_;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-        uint8_t* d = &rgba_[i * 4];
+        const float rgb[3] = {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)};
+        if (d[3] == 255) {
+            for (int k = 0; k < 3; ++k) d[k] = Channel(static_cast<float>(d[k]) + (rgb[k] - static_cast<float>(d[k])) * a);
+            continue;
+        }
         const float below = static_cast<float>(d[3]) / 255.0f * (1.0f - a);
         const float total = a + below;
-        d[0] = Channel((static_cast<float>(c.r) * a + static_cast<float>(d[0]) * below) / total);
-        d[1] = Channel((static_cast<float>(c.g) * a + static_cast<float>(d[1]) * below) / total);
-        d[2] = Channel((static_cast<float>(c.b) * a + static_cast<float>(d[2]) * below) / total);
+        for (int k = 0; k < 3; ++k) d[k] = Channel((rgb[k] * a + static_cast<float>(d[k]) * below) / total);
         d[3] = Channel(total * 255.0f);
     }
     touched_.clear();
-    if (maxX < 0) return;
+    if (reachX1_ < reachX0_ || reachY1_ < reachY0_) return;
+    const SDL_Rect reach{reachX0_, reachY0_, reachX1_ - reachX0_ + 1, reachY1_ - reachY0_ + 1};
     if (drawn_.w == 0) {
-        drawn_ = {minX, minY, maxX - minX + 1, maxY - minY + 1};
-        return;
+        drawn_ = reach;
+    } else {
+        SDL_Rect both;
+        SDL_UnionRect(&drawn_, &reach, &both);
+        drawn_ = both;
     }
-    const int x0 = std::min(drawn_.x, minX), y0 = std::min(drawn_.y, minY);
-    const int x1 = std::max(drawn_.x + drawn_.w - 1, maxX), y1 = std::max(drawn_.y + drawn_.h - 1, maxY);
-    drawn_ = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    reachX0_ = width_;
+    reachY0_ = height_;
+    reachX1_ = reachY1_ = -1;
+}
+
+void CoverageCanvas::Fill(const SDL_Rect& area) {
+    if (area.w <= 0 || area.h <= 0) return;
+    uint32_t pattern = 0;
+    const uint8_t bytes[4] = {ground_.r, ground_.g, ground_.b, ground_.a};
+    std::memcpy(&pattern, bytes, 4);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint8_t* row = &rgba_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(area.x)) * 4];
+        if (pattern == 0) {
+            std::memset(row, 0, static_cast<size_t>(area.w) * 4);
+            continue;
+        }
+        for (int x = 0; x < area.w; ++x) std::memcpy(row + 4 * x, &pattern, 4);
+    }
 }
 
 void CoverageCanvas::Clear() {
-    if (drawn_.w == 0) return;
-    for (int y = drawn_.y; y < drawn_.y + drawn_.h; ++y)
-        std::memset(&rgba_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(drawn_.x)) * 4], 0,
-                    static_cast<size_t>(drawn_.w) * 4);
+    Fill(drawn_);
     drawn_ = {0, 0, 0, 0};
 }
 

@@ -31,10 +31,13 @@ struct ShapeGeometry {
 
 class CoverageCanvas {
 public:
-    // Transparent, `width` x `height` pixels.
-    void Resize(int width, int height);
+    // `width` x `height` pixels of `ground` (clear by default).
+    void Resize(int width, int height, SDL_Color ground = {0, 0, 0, 0});
+    // What an empty canvas holds; changing it clears the canvas.
+    void SetGround(SDL_Color ground);
     int width() const { return width_; }
     int height() const { return height_; }
+    SDL_Color ground() const { return ground_; }
 
     void DrawShape(const ShapeGeometry& shape);
 
@@ -43,27 +46,33 @@ public:
     int pitch() const { return width_ * 4; }
     // The area drawn on since the last Clear; w == 0 when nothing was.
     const SDL_Rect& drawn() const { return drawn_; }
-    // Back to transparent (only where drawn, so a clear canvas costs nothing).
+    // Back to the ground (only where drawn, so a clear canvas costs nothing).
     void Clear();
 
 private:
+    // The shape being drawn, per pixel: colour, share covered and how many of
+    // its triangles cover the centre.
+    struct ShapePixel {
+        SDL_Color color{0, 0, 0, 0};
+        float cover = 0;
+        uint32_t hits = 0;
+    };
     void FillTriangle(const ShapeGeometry& shape, const int* corners);
     void SmoothEdge(const ShapeGeometry& shape, const OutlineEdge& edge);
     void Cover(int index, float coverage, SDL_Color color);
     // Whether a triangle of the shape covers the pixel at (x, y).
     bool CoveredAt(float x, float y) const;
     void Composite();
-    void Touch(int index);
+    void Reach(int x0, int y0, int x1, int y1);
+    void Fill(const SDL_Rect& area);
 
     int width_ = 0, height_ = 0;
+    SDL_Color ground_{0, 0, 0, 0};
     std::vector<uint8_t> rgba_;
     SDL_Rect drawn_{0, 0, 0, 0};
-    // The shape being drawn, per pixel: colour, share covered and how many of
-    // its triangles cover the centre; `touched_` lists the pixels to composite.
-    std::vector<SDL_Color> shapeColor_;
-    std::vector<float> shapeCover_;
-    std::vector<uint8_t> shapeHits_;
-    std::vector<int> touched_;
+    std::vector<ShapePixel> shape_;
+    std::vector<int> touched_;  // the shape's pixels, to composite and reset
+    int reachX0_ = 1 << 30, reachY0_ = 1 << 30, reachX1_ = -1, reachY1_ = -1;  // where the shape may have drawn
 };
 
 }  // namespace lc

@@ -68,6 +68,7 @@ void MeshEdges::Outline(std::span<const Vector2> pixels, std::vector<OutlineEdge
         if (length < kMinEdge) continue;
         const float side0 = Cross(d, pixels[static_cast<size_t>(e.third0)] - pa) / length;
         const float side1 = e.third1 < 0 ? 0.0f : Cross(d, pixels[static_cast<size_t>(e.third1)] - pa) / length;
+        if (!std::isfinite(side0) || !std::isfinite(side1)) continue;
         const bool on0 = std::fabs(side0) < kOnLine, on1 = std::fabs(side1) < kOnLine;
         if (on0 && on1) continue;
         // Triangles on both sides: the edge is inside the shape.
