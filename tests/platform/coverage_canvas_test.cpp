@@ -52,11 +52,13 @@ struct Shape {
         colors.push_back(c);
     }
     void DrawOn(CoverageCanvas& canvas) const {
+        static ShapeScratch scratch;
+        if (scratch.width() != canvas.width() || scratch.height() != canvas.height()) scratch.Resize(canvas.width(), canvas.height());
         MeshEdges edges;
         edges.Update(triangles, static_cast<int>(pixels.size()));
         std::vector<OutlineEdge> outline;
         edges.Outline(pixels, outline);
-        canvas.DrawShape({pixels, colors, triangles, outline});
+        canvas.DrawShape({pixels, colors, triangles, outline}, scratch);
     }
 };
 

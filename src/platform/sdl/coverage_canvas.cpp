@@ -34,6 +34,9 @@ int64_t OwnerBias(Fixed a, Fixed b) {
 
 uint8_t Channel(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
+// A share of a pixel, 0..1, in 255ths.
+uint8_t Share(float coverage) { return Channel(coverage * 255.0f); }
+
 SDL_Color Mix(SDL_Color a, SDL_Color b, float t) {
     return {Channel(a.r + (b.r - a.r) * t), Channel(a.g + (b.g - a.g) * t), Channel(a.b + (b.b - a.b) * t),
             Channel(a.a + (b.a - a.a) * t)};
@@ -55,13 +58,17 @@ void Narrow(float base, float slope, float lo, float hi, float& x0, float& x1) {
 
 }  // namespace
 
+void ShapeScratch::Resize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Pixel{});
+    touched_.clear();
+}
+
 void CoverageCanvas::Resize(int width, int height, SDL_Color ground) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
-    rgba_.assign(n * 4, 0);
-    shape_.assign(n, ShapePixel{});
-    touched_.clear();
+    rgba_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
     ground_ = ground;
     Fill({0, 0, width_, height_});
     drawn_ = {0, 0, 0, 0};
@@ -74,11 +81,13 @@ void CoverageCanvas::SetGround(SDL_Color ground) {
     drawn_ = {0, 0, 0, 0};
 }
 
-void CoverageCanvas::DrawShape(const ShapeGeometry& shape) {
-    if (width_ == 0 || height_ == 0) return;
+void CoverageCanvas::DrawShape(const ShapeGeometry& shape, ShapeScratch& scratch) {
+    if (width_ == 0 || height_ == 0 || scratch.width() != width_ || scratch.height() != height_) return;
+    scratch_ = &scratch;
     for (size_t t = 0; t + 2 < shape.triangles.size(); t += 3) FillTriangle(shape, &shape.triangles[t]);
     for (const OutlineEdge& e : shape.outline) SmoothEdge(shape, e);
     Composite();
+    scratch_ = nullptr;
 }
 
 void CoverageCanvas::Reach(int x0, int y0, int x1, int y1) {
@@ -90,20 +99,27 @@ void CoverageCanvas::Reach(int x0, int y0, int x1, int y1) {
 
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    if (a % b != 0 && ((a < 0) != (b < 0))) --q;
-    return q;
-}
-
-// Narrows [lo, hi] to the steps x at which value + step * x >= need.
-void Span(int64_t value, int64_t step, int64_t need, int64_t& lo, int64_t& hi) {
+// Narrows [lo, hi] to the steps x at which value + step * x >= need. The bound
+// is estimated in floating point (a division per row and edge in integers
+// costs more than the pixels of a small triangle) and then made exact.
+void Span(int64_t value, int64_t step, double inverseStep, int64_t need, int64_t& lo, int64_t& hi) {
+    if (lo > hi) return;
     if (step == 0) {
         if (value < need) hi = lo - 1;
-    } else if (step > 0) {
-        lo = std::max(lo, -FloorDiv(value - need, step));
+        return;
+    }
+    const auto meets = [&](int64_t x) { return value + step * x >= need; };
+    const double estimate = static_cast<double>(need - value) * inverseStep;
+    if (step > 0) {
+        int64_t x = static_cast<int64_t>(std::clamp(std::ceil(estimate), static_cast<double>(lo), static_cast<double>(hi + 1)));
+        while (x > lo && meets(x - 1)) --x;
+        while (x <= hi && !meets(x)) ++x;
+        lo = x;
     } else {
-        hi = std::min(hi, FloorDiv(need - value, step));
+        int64_t x = static_cast<int64_t>(std::clamp(std::floor(estimate), static_cast<double>(lo - 1), static_cast<double>(hi)));
+        while (x < hi && meets(x + 1)) ++x;
+        while (x >= lo && !meets(x)) --x;
+        hi = x;
     }
 }
 
@@ -137,19 +153,23 @@ void CoverageCanvas::FillTriangle(const ShapeGeometry& shape, const int* corners
     // Edge k is the one facing corner k; its value is corner k's weight times `area`.
     const Fixed from[3] = {p[1], p[2], p[0]}, to[3] = {p[2], p[0], p[1]};
     int64_t row[3], stepX[3], stepY[3], need[3];
+    double inverseStepX[3];
     const int64_t cx = static_cast<int64_t>(x0) * kSub + kSub / 2, cy = static_cast<int64_t>(y0) * kSub + kSub / 2;
     for (int k = 0; k < 3; ++k) {
         row[k] = EdgeValue(from[k], to[k], cx, cy);
         stepX[k] = -(to[k].y - from[k].y) * kSub;
         stepY[k] = (to[k].x - from[k].x) * kSub;
         need[k] = 1 - OwnerBias(from[k], to[k]);
+        inverseStepX[k] = stepX[k] != 0 ? 1.0 / static_cast<double>(stepX[k]) : 0.0;
     }
     const bool uniform = SameColor(c[0], c[1]) && SameColor(c[1], c[2]);
     const float inv = 1.0f / static_cast<float>(area);
+    Pixel* pixels = scratch_->pixels_.data();
     for (int y = y0; y <= y1; ++y, row[0] += stepY[0], row[1] += stepY[1], row[2] += stepY[2]) {
         int64_t lo = 0, hi = x1 - x0;
-        for (int k = 0; k < 3; ++k) Span(row[k], stepX[k], need[k], lo, hi);
+        for (int k = 0; k < 3; ++k) Span(row[k], stepX[k], inverseStepX[k], need[k], lo, hi);
         if (lo > hi) continue;
+        const int rowStart = y * width_;
         int64_t e0 = row[0] + stepX[0] * lo, e1 = row[1] + stepX[1] * lo;
         for (int x = x0 + static_cast<int>(lo); x <= x0 + static_cast<int>(hi); ++x, e0 += stepX[0], e1 += stepX[1]) {
             SDL_Color color = c[0];
@@ -159,21 +179,22 @@ void CoverageCanvas::FillTriangle(const ShapeGeometry& shape, const int* corners
                 color = {Channel(w0 * c[0].r + w1 * c[1].r + w2 * c[2].r), Channel(w0 * c[0].g + w1 * c[1].g + w2 * c[2].g),
                          Channel(w0 * c[0].b + w1 * c[1].b + w2 * c[2].b), Channel(w0 * c[0].a + w1 * c[1].a + w2 * c[2].a)};
             }
-            const int index = y * width_ + x;
-            ShapePixel& px = shape_[static_cast<size_t>(index)];
-            if (px.hits == 0 && px.cover == 0.0f) touched_.push_back(index);
-            px.cover = 1.0f;
+            const int index = rowStart + x;
+            Pixel& px = pixels[index];
+            if (px.hits == 0 && px.cover == 0) scratch_->touched_.push_back(index);
+            px.cover = 255;
             px.color = color;
-            ++px.hits;
+            if (px.hits < 255) ++px.hits;
         }
     }
 }
 
 void CoverageCanvas::Cover(int index, float coverage, SDL_Color color) {
-    ShapePixel& px = shape_[static_cast<size_t>(index)];
-    if (coverage <= px.cover) return;
-    if (px.cover == 0.0f && px.hits == 0) touched_.push_back(index);
-    px.cover = coverage;
+    Pixel& px = scratch_->pixels_[static_cast<size_t>(index)];
+    const uint8_t share = Share(coverage);
+    if (share <= px.cover) return;
+    if (px.cover == 0 && px.hits == 0) scratch_->touched_.push_back(index);
+    px.cover = share;
     px.color = color;
 }
 
@@ -206,14 +227,14 @@ void CoverageCanvas::SmoothEdge(const ShapeGeometry& shape, const OutlineEdge& e
             const float inside = -(vx * out.x + cy * out.y);
             const float t = vx * dir.x + cy * dir.y;
             const int index = y * width_ + x;
-            const uint32_t hits = shape_[static_cast<size_t>(index)].hits;
+            const uint32_t hits = scratch_->pixels_[static_cast<size_t>(index)].hits;
             if (t >= 0.0f && t <= length) {
                 if (inside > 0.0f) {
                     // Only where the shape really ends here: not where another part
                     // of it covers the pixel too or goes on across the edge.
-                    float& cover = shape_[static_cast<size_t>(index)].cover;
+                    uint8_t& cover = scratch_->pixels_[static_cast<size_t>(index)].cover;
                     if (hits == 1 && !CoveredAt(static_cast<float>(x) + 0.5f + out.x, static_cast<float>(y) + 0.5f + out.y))
-                        cover = std::min(cover, 0.5f + inside);
+                        cover = std::min(cover, Share(0.5f + inside));
                 } else if (hits == 0) {
                     Cover(index, 0.5f + inside, Mix(ca, cb, t / length));
                 }
@@ -228,24 +249,24 @@ void CoverageCanvas::SmoothEdge(const ShapeGeometry& shape, const OutlineEdge& e
 
 bool CoverageCanvas::CoveredAt(float x, float y) const {
     if (!(x >= 0.0f && y >= 0.0f && x < static_cast<float>(width_) && y < static_cast<float>(height_))) return false;
-    return shape_[static_cast<size_t>(static_cast<int>(y) * width_ + static_cast<int>(x))].hits > 0;
+    return scratch_->pixels_[static_cast<size_t>(static_cast<int>(y) * width_ + static_cast<int>(x))].hits > 0;
 }
 
 void CoverageCanvas::Composite() {
-    for (int index : touched_) {
-        ShapePixel& px = shape_[static_cast<size_t>(index)];
-        const float cover = std::min(px.cover, 1.0f);
+    for (int index : scratch_->touched_) {
+        Pixel& px = scratch_->pixels_[static_cast<size_t>(index)];
+        const uint8_t cover = px.cover;
         const SDL_Color c = px.color;
-        px = ShapePixel{};
+        px = Pixel{};
         uint8_t* d = &rgba_[static_cast<size_t>(index) * 4];
-        if (cover >= 1.0f && c.a == 255) {
+        if (cover == 255 && c.a == 255) {
             d[0] = c.r;
             d[1] = c.g;
             d[2] = c.b;
             d[3] = 255;
             continue;
         }
-        const float a = cover * static_cast<float>(c.a) / 255.0f;
+        const float a = static_cast<float>(cover) * static_cast<float>(c.a) / (255.0f * 255.0f);
         if (a <= 0.0f) continue;
         const float rgb[3] = {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)};
         if (d[3] == 255) {
@@ -257,7 +278,7 @@ void CoverageCanvas::Composite() {
         for (int k = 0; k < 3; ++k) d[k] = Channel((rgb[k] * a + static_cast<float>(d[k]) * below) / total);
         d[3] = Channel(total * 255.0f);
     }
-    touched_.clear();
+    scratch_->touched_.clear();
     if (reachX1_ < reachX0_ || reachY1_ < reachY0_) return;
     const SDL_Rect reach{reachX0_, reachY0_, reachX1_ - reachX0_ + 1, reachY1_ - reachY0_ + 1};
     if (drawn_.w == 0) {

@@ -29,6 +29,27 @@ struct ShapeGeometry {
     std::span<const OutlineEdge> outline;
 };
 
+// Per-pixel state of the shape being drawn; one serves every canvas of its size.
+class ShapeScratch {
+public:
+    void Resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    friend class CoverageCanvas;
+    // Colour, share covered (255: all) and how many of the shape's triangles
+    // cover the centre; small, since a large shape's pixels outgrow the caches.
+    struct Pixel {
+        SDL_Color color{0, 0, 0, 0};
+        uint8_t cover = 0;
+        uint8_t hits = 0;
+    };
+    int width_ = 0, height_ = 0;
+    std::vector<Pixel> pixels_;
+    std::vector<int> touched_;  // the shape's pixels, to composite and reset
+};
+
 class CoverageCanvas {
 public:
     // `width` x `height` pixels of `ground` (clear by default).
@@ -39,7 +60,8 @@ public:
     int height() const { return height_; }
     SDL_Color ground() const { return ground_; }
 
-    void DrawShape(const ShapeGeometry& shape);
+    // `scratch` must have the canvas's size.
+    void DrawShape(const ShapeGeometry& shape, ShapeScratch& scratch);
 
     // RGBA bytes, row 0 at the top, straight alpha.
     const uint8_t* data() const { return rgba_.data(); }
@@ -50,13 +72,7 @@ public:
     void Clear();
 
 private:
-    // The shape being drawn, per pixel: colour, share covered and how many of
-    // its triangles cover the centre.
-    struct ShapePixel {
-        SDL_Color color{0, 0, 0, 0};
-        float cover = 0;
-        uint32_t hits = 0;
-    };
+    using Pixel = ShapeScratch::Pixel;
     void FillTriangle(const ShapeGeometry& shape, const int* corners);
     void SmoothEdge(const ShapeGeometry& shape, const OutlineEdge& edge);
     void Cover(int index, float coverage, SDL_Color color);
@@ -70,8 +86,7 @@ private:
     SDL_Color ground_{0, 0, 0, 0};
     std::vector<uint8_t> rgba_;
     SDL_Rect drawn_{0, 0, 0, 0};
-    std::vector<ShapePixel> shape_;
-    std::vector<int> touched_;  // the shape's pixels, to composite and reset
+    ShapeScratch* scratch_ = nullptr;  // while a shape is drawn
     int reachX0_ = 1 << 30, reachY0_ = 1 << 30, reachX1_ = -1, reachY1_ = -1;  // where the shape may have drawn
 };
 

@@ -28,13 +28,10 @@ void SceneRenderer::Render(int width, int height) {
     view_.height = std::max(height, 1);
     SDL_RenderSetClipRect(renderer_, nullptr);
     Camera* cam = Camera::main();
-    const SDL_Color bg = ToSdlColor(cam ? cam->backgroundColor : Color::black());
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    // The background covers everything: no blending (much faster in software).
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (cam) DrawWorld(*cam);
+    SDL_Color bg = ToSdlColor(cam ? cam->backgroundColor : Color::black());
+    bg.a = 255;
+    if (cam) DrawWorld(*cam, bg);
+    else FillBackground(bg);
     DrawUi();
     SDL_RenderSetClipRect(renderer_, nullptr);
     sprites_.EndFrame();
@@ -65,7 +62,15 @@ void SceneRenderer::CollectWorld(std::vector<WorldItem>& out) const {
     });
 }
 
-void SceneRenderer::DrawWorld(const Camera& cam) {
+void SceneRenderer::FillBackground(SDL_Color bg) {
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    // The background covers everything: no blending (much faster in software).
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::DrawWorld(const Camera& cam, SDL_Color background) {
     view_.centre = cam.transform()->position();
     view_.halfH = cam.orthographicSize > 1e-6f ? cam.orthographicSize : 1e-6f;
     view_.halfW = view_.halfH * static_cast<float>(view_.width) / static_cast<float>(view_.height);
@@ -73,11 +78,13 @@ void SceneRenderer::DrawWorld(const Camera& cam) {
     CollectWorld(worldItems_);
     layers_.BeginFrame(view_.width, view_.height);
     const auto isShape = [](const WorldItem& item) { return item.kind == Kind::Mesh || item.kind == Kind::Trail || item.kind == Kind::Line; };
+    // Shapes first: their layer brings the background along.
+    if (worldItems_.empty() || !isShape(worldItems_.front())) FillBackground(background);
     for (size_t i = 0; i < worldItems_.size();) {
         if (isShape(worldItems_[i])) {
             size_t end = i;
             while (end < worldItems_.size() && isShape(worldItems_[end])) ++end;
-            DrawShapeRun(i, end);
+            DrawShapeRun(i, end, i == 0 ? &background : nullptr);
             i = end;
             continue;
         }

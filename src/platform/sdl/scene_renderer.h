@@ -54,15 +54,17 @@ private:
         float z;
     };
 
-    void DrawWorld(const Camera& cam);
+    void FillBackground(SDL_Color background);
+    void DrawWorld(const Camera& cam, SDL_Color background);
     void CollectWorld(std::vector<WorldItem>& out) const;
     void DrawSprite(Component* spriteRenderer);
     void DrawParticles(Component* effect);
 
-    // Shapes (scene_renderer_shapes.cpp): items [begin, end) are one layer.
-    void DrawShapeRun(size_t begin, size_t end);
-    uint64_t RunSignature(size_t begin, size_t end) const;
-    void DrawShape(const WorldItem& item);
+    // Shapes (scene_renderer_shapes.cpp): items [begin, end) are one layer; the
+    // frame's first layer, when nothing lies under it, carries the background.
+    void DrawShapeRun(size_t begin, size_t end, const SDL_Color* background);
+    uint64_t RunSignature(size_t begin, size_t end, const SDL_Color* background) const;
+    void DrawShape(const WorldItem& item, CoverageCanvas& canvas);
     bool BuildMesh(Component* meshRenderer);
     bool BuildTrail(Component* trailRenderer);
     bool BuildLine(Component* lineRenderer);
@@ -88,7 +90,8 @@ private:
     std::vector<Vector2> scratch_;
 
     // The shape being built: corners in pixels, colours, triangles, outline.
-    CoverageCanvas canvas_;
+    CoverageCanvas groundCanvas_, canvas_;
+    ShapeScratch scratchShape_;
     ShapeLayers layers_;
     MeshEdgeCache meshEdges_;
     std::vector<Vector3> points_;

@@ -2,6 +2,7 @@
 // handed to the renderer as one layer per run of them.
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/game_object.h"
 #include "platform/render.h"
@@ -74,10 +75,54 @@ void AddLine(SignatureHash& h, const LineRenderer& lr) {
     AddColor(h, Tint(lr.material));
 }
 
+// A dropped point may lie this many pixels off the line kept through it.
+constexpr float kStraightWithin = 0.05f;
+// Sharp corners of a ribbon reach out at most this many half widths.
+constexpr float kMaxMiter = 2.0f;
+
+float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+
+Vector2 Direction(Vector2 from, Vector2 to) {
+    const Vector2 d = to - from;
+    const float len = d.magnitude();
+    return len > 1e-6f ? d / len : Vector2{1, 0};
+}
+
+// The unit offset of a ribbon's sides at a point the line enters along `in`
+// and leaves along `out`, long enough to keep the width across both pieces.
+Vector2 MiterOffset(Vector2 in, Vector2 out) {
+    const Vector2 nIn{-in.y, in.x}, nOut{-out.y, out.x};
+    const Vector2 sum = nIn + nOut;
+    const float len = sum.magnitude();
+    if (len < 1e-3f) return nIn;  // the line turns straight back
+    const Vector2 m = sum / len;
+    return m / std::max(Dot(m, nIn), 1.0f / kMaxMiter);
+}
+
+// A dot's trail gains a point every hundredth of a world unit, nearly all of
+// them on straight runs: only the points where the line turns are kept.
+void DropStraightThroughPoints(std::vector<Vector2>& line) {
+    if (line.size() < 3) return;
+    size_t kept = 0;
+    for (size_t i = 1; i + 1 < line.size(); ++i) {
+        const Vector2 a = line[kept], p = line[i], b = line[i + 1];
+        const Vector2 ab = b - a;
+        const float len = ab.magnitude();
+        const bool between = Dot(p - a, ab) > 0 && Dot(b - p, ab) > 0;
+        if (!between || len < 1e-6f || std::fabs(Cross(ab, p - a)) / len > kStraightWithin) line[++kept] = p;
+    }
+    line[++kept] = line.back();
+    line.resize(kept + 1);
+}
+
 }  // namespace
 
-uint64_t SceneRenderer::RunSignature(size_t begin, size_t end) const {
+uint64_t SceneRenderer::RunSignature(size_t begin, size_t end, const SDL_Color* background) const {
     SignatureHash h;
+    if (background)
+        h.Add(static_cast<uint64_t>(background->r) | static_cast<uint64_t>(background->g) << 8 |
+              static_cast<uint64_t>(background->b) << 16 | uint64_t{1} << 32);
     AddVector(h, view_.centre);
     h.Add(view_.halfH);
     h.Add(static_cast<uint64_t>(view_.width));
@@ -93,18 +138,23 @@ uint64_t SceneRenderer::RunSignature(size_t begin, size_t end) const {
     return h.value();
 }
 
-void SceneRenderer::DrawShapeRun(size_t begin, size_t end) {
+void SceneRenderer::DrawShapeRun(size_t begin, size_t end, const SDL_Color* background) {
     // Sprites collected so far lie under this layer.
     batch_.Flush(renderer_, stats_);
-    if (!layers_.Next(RunSignature(begin, end))) {
-        if (canvas_.width() != view_.width || canvas_.height() != view_.height) canvas_.Resize(view_.width, view_.height);
-        for (size_t i = begin; i < end; ++i) DrawShape(worldItems_[i]);
-        layers_.Upload(canvas_);
+    if (!layers_.Next(RunSignature(begin, end, background), background != nullptr)) {
+        CoverageCanvas& canvas = background ? groundCanvas_ : canvas_;
+        const SDL_Color ground = background ? *background : SDL_Color{0, 0, 0, 0};
+        if (canvas.width() != view_.width || canvas.height() != view_.height) canvas.Resize(view_.width, view_.height, ground);
+        canvas.SetGround(ground);
+        if (scratchShape_.width() != view_.width || scratchShape_.height() != view_.height)
+            scratchShape_.Resize(view_.width, view_.height);
+        for (size_t i = begin; i < end; ++i) DrawShape(worldItems_[i], canvas);
+        layers_.Upload(canvas);
     }
     layers_.Draw(stats_);
 }
 
-void SceneRenderer::DrawShape(const WorldItem& item) {
+void SceneRenderer::DrawShape(const WorldItem& item, CoverageCanvas& canvas) {
     pixels_.clear();
     colors_.clear();
     triangles_.clear();
@@ -114,7 +164,7 @@ void SceneRenderer::DrawShape(const WorldItem& item) {
     else if (item.kind == Kind::Trail) built = BuildTrail(item.component);
     else built = BuildLine(item.component);
     if (!built || triangles_.empty()) return;
-    canvas_.DrawShape({pixels_, colors_, triangles_, outline_});
+    canvas.DrawShape({pixels_, colors_, triangles_, outline_}, scratchShape_);
     stats_.triangles += static_cast<int>(triangles_.size() / 3);
 }
 
@@ -160,23 +210,29 @@ bool SceneRenderer::BuildLine(Component* c) {
 }
 
 // A strip along points_: corners 2i and 2i + 1 are the two sides at point i; the
-// outline runs along both sides and across both ends.
+// outline runs along both sides and across both ends. Width and colour change
+// along the length; corners are mitred, as the map's own lines are.
 bool SceneRenderer::BuildRibbon(float startWidth, float endWidth, Color startColor, Color endColor) {
     centreline_.clear();
     for (const Vector3& p : points_) {
         const Vector2 px = view_.ToPixels(p);
         if (centreline_.empty() || (px - centreline_.back()).sqrMagnitude() > 1e-4f) centreline_.push_back(px);
     }
+    DropStraightThroughPoints(centreline_);
     const size_t n = centreline_.size();
     if (n < 2) return false;
+    float total = 0;
+    for (size_t i = 1; i < n; ++i) total += Vector2::Distance(centreline_[i - 1], centreline_[i]);
+    float along = 0;
     for (size_t i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        const Vector2 d = centreline_[std::min(i + 1, n - 1)] - centreline_[i > 0 ? i - 1 : 0];
-        const float len = d.magnitude();
-        const Vector2 normal = len > 1e-6f ? Vector2{-d.y / len, d.x / len} : Vector2{0, 1};
+        if (i > 0) along += Vector2::Distance(centreline_[i - 1], centreline_[i]);
+        const float t = total > 0 ? along / total : 0.0f;
+        const Vector2 in = Direction(centreline_[i > 0 ? i - 1 : 0], centreline_[i > 0 ? i : 1]);
+        const Vector2 out = Direction(centreline_[i + 1 < n ? i : n - 2], centreline_[i + 1 < n ? i + 1 : n - 1]);
+        const Vector2 side = MiterOffset(in, out);
         const float half = std::max(Mathf::Lerp(startWidth, endWidth, t) * view_.ppu * 0.5f, 0.0f);
         const SDL_Color col = ToSdlColor(Color::Lerp(startColor, endColor, t));
-        pixels_.insert(pixels_.end(), {centreline_[i] + normal * half, centreline_[i] - normal * half});
+        pixels_.insert(pixels_.end(), {centreline_[i] + side * half, centreline_[i] - side * half});
         colors_.insert(colors_.end(), {col, col});
     }
     const int last = static_cast<int>(2 * (n - 1));

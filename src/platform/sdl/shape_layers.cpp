@@ -37,16 +37,21 @@ void ShapeLayers::BeginFrame(int width, int height) {
     used_ = 0;
 }
 
-bool ShapeLayers::Next(uint64_t signature) {
+bool ShapeLayers::Next(uint64_t signature, bool opaque) {
     if (used_ == layers_.size()) layers_.emplace_back();
     current_ = used_++;
     Layer& layer = layers_[current_];
     layer.lastUsed = frame_;
-    if (layer.holdsSignature && layer.signature == signature && layer.width == width_ && layer.height == height_ &&
-        layer.texture)
+    if (layer.holdsSignature && layer.signature == signature && layer.opaque == opaque && layer.width == width_ &&
+        layer.height == height_ && layer.texture)
         return true;
     layer.signature = signature;
     layer.holdsSignature = false;
+    if (layer.opaque != opaque && layer.texture) {
+        layer.opaque = opaque;
+        SDL_SetTextureBlendMode(layer.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    layer.opaque = opaque;
     return false;
 }
 
@@ -59,7 +64,7 @@ bool ShapeLayers::Prepare(Layer& layer) {
         Debug::LogWarning(std::string("A drawing layer could not be made: ") + SDL_GetError());
         return false;
     }
-    SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(layer.texture, layer.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     layer.width = width_;
     layer.height = height_;
     // A new texture holds anything: the first upload covers all of it.
@@ -73,7 +78,12 @@ void ShapeLayers::Upload(CoverageCanvas& canvas) {
         canvas.Clear();
         return;
     }
-    // What the texture held and what it holds now: the rest of it is clear on both.
+    const SDL_Color g = canvas.ground();
+    if (g.r != layer.ground.r || g.g != layer.ground.g || g.b != layer.ground.b || g.a != layer.ground.a) {
+        layer.ground = g;
+        layer.content = {0, 0, width_, height_};
+    }
+    // What the texture held and what it holds now: the rest of it is ground on both.
     const SDL_Rect area = Union(layer.content, canvas.drawn());
     if (area.w > 0 && area.h > 0) {
         const uint8_t* from = canvas.data() + static_cast<size_t>(area.y) * static_cast<size_t>(canvas.pitch()) +
@@ -92,8 +102,13 @@ void ShapeLayers::Upload(CoverageCanvas& canvas) {
 
 void ShapeLayers::Draw(RenderStats& stats) {
     const Layer& layer = layers_[current_];
-    if (!layer.texture || !layer.holdsSignature || layer.content.w == 0) return;
-    SDL_RenderCopy(renderer_, layer.texture, &layer.content, &layer.content);
+    if (!layer.texture || !layer.holdsSignature) return;
+    if (layer.opaque) {
+        SDL_RenderCopy(renderer_, layer.texture, nullptr, nullptr);
+    } else {
+        if (layer.content.w == 0) return;
+        SDL_RenderCopy(renderer_, layer.texture, &layer.content, &layer.content);
+    }
     ++stats.drawCalls;
 }
 

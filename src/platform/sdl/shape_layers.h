@@ -3,7 +3,9 @@
 // shapes between other world drawings (sprites, particles) is one layer of the
 // frame. A layer whose contents are described by the same signature as in the
 // last frame is drawn again as it is, without drawing or uploading anything:
-// a still screen costs next to nothing.
+// a still screen costs next to nothing. The first layer of a frame that starts
+// with shapes is opaque, with the background in it, so that it is copied to the
+// screen rather than blended (far cheaper in software).
 
 #include <SDL.h>
 
@@ -25,8 +27,9 @@ public:
     // Starts a frame of width x height pixels.
     void BeginFrame(int width, int height);
     // Claims the frame's next layer; true when it already holds what `signature` describes.
-    bool Next(uint64_t signature);
-    // Replaces the claimed layer's contents with the canvas (which it then clears).
+    bool Next(uint64_t signature, bool opaque);
+    // Replaces the claimed layer's contents with the canvas (which it then clears);
+    // an opaque layer takes the canvas's ground as its background.
     void Upload(CoverageCanvas& canvas);
     // Draws the claimed layer into the renderer's viewport.
     void Draw(RenderStats& stats);
@@ -40,7 +43,9 @@ private:
         int width = 0, height = 0;
         uint64_t signature = 0;
         bool holdsSignature = false;
-        SDL_Rect content{0, 0, 0, 0};  // where the texture is not clear
+        bool opaque = false;
+        SDL_Color ground{0, 0, 0, 0};
+        SDL_Rect content{0, 0, 0, 0};  // where the texture differs from the ground
         uint64_t lastUsed = 0;
     };
     bool Prepare(Layer& layer);
