@@ -88,6 +88,7 @@ private:
     std::vector<WorldItem> worldItems_;
     std::vector<UiDrawItem> uiItems_;
     std::vector<Vector2> scratch_;
+    std::vector<Vector2> corners_;  // of the image being drawn
 
     // The shape being built: corners in pixels, colours, triangles, outline.
     CoverageCanvas groundCanvas_, canvas_;

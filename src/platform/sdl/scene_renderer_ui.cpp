@@ -76,12 +76,23 @@ void SceneRenderer::DrawImage(const UiDrawItem& item) {
     }
     const SDL_Color c = ToSdlColor(col, item.alpha);
     batch_.Use(renderer_, tex, false, stats_);
+    // Triangles of one image share their common corners: SDL's software renderer
+    // then copies an upright quad as a rectangle instead of filling two textured
+    // triangles pixel by pixel (many times slower).
+    const int first = batch_.vertexCount();
+    corners_.clear();
     for (size_t i = 0; i + 2 < scratch_.size(); i += 3) {
         int idx[3];
         for (int k = 0; k < 3; ++k) {
             const Vector2 p = scratch_[i + static_cast<size_t>(k)];
+            const auto same = std::find(corners_.begin(), corners_.end(), p);
+            if (same != corners_.end()) {
+                idx[k] = first + static_cast<int>(same - corners_.begin());
+                continue;
+            }
             const Vector2 uv{(p.x - local.x) / local.width, 1.0f - (p.y - local.y) / local.height};
             idx[k] = batch_.AddVertex(CanvasToPixels(item.space.toCanvas.Apply(p)), c, uv);
+            corners_.push_back(p);
         }
         batch_.AddTriangle(idx[0], idx[1], idx[2]);
     }
