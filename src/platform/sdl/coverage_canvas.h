@@ -10,6 +10,10 @@
 // exactly one of them, so pieces meet without seams or double blending); along
 // the shape's outline a pixel is covered by about the share of it that lies
 // inside. Shapes are laid one over the other, straight alpha.
+//
+// Opaque shapes (the map, trails) are written straight into the canvas and only
+// the pixels along their outline are kept aside; a shape with any translucent
+// corner is gathered in full first, so that its overlapping parts blend once.
 
 #include <SDL.h>
 
@@ -38,16 +42,29 @@ public:
 
 private:
     friend class CoverageCanvas;
-    // Colour, share covered (255: all) and how many of the shape's triangles
-    // cover the centre; small, since a large shape's pixels outgrow the caches.
+    // A translucent shape: colour, share covered (255: all) and how many of its
+    // triangles cover the centre.
     struct Pixel {
         SDL_Color color{0, 0, 0, 0};
         uint8_t cover = 0;
         uint8_t hits = 0;
     };
+    // An opaque shape's pixel near its outline: what lay under it, how much of it
+    // the shape covers from inside (255: all) or from outside, in which colour,
+    // and the pixel across the nearest edge.
+    struct Rim {
+        int index = 0, across = -1;
+        SDL_Color under{0, 0, 0, 0}, outerColor{0, 0, 0, 0};
+        uint8_t innerCover = 255, outerCover = 0;
+    };
     int width_ = 0, height_ = 0;
     std::vector<Pixel> pixels_;
-    std::vector<int> touched_;  // the shape's pixels, to composite and reset
+    std::vector<int> touched_;  // the translucent shape's pixels, to composite and reset
+    // Which shape last covered each pixel's centre (opaque shapes).
+    std::vector<uint16_t> stamp_;
+    uint16_t shape_ = 0;
+    std::vector<int> rimOf_;  // index into rim_, -1 for none
+    std::vector<Rim> rim_;
 };
 
 class CoverageCanvas {
@@ -73,12 +90,10 @@ public:
 
 private:
     using Pixel = ShapeScratch::Pixel;
-    void FillTriangle(const ShapeGeometry& shape, const int* corners);
-    void SmoothEdge(const ShapeGeometry& shape, const OutlineEdge& edge);
-    void Cover(int index, float coverage, SDL_Color color);
-    // Whether a triangle of the shape covers the pixel at (x, y).
-    bool CoveredAt(float x, float y) const;
-    void Composite();
+    using Rim = ShapeScratch::Rim;
+    void DrawOpaque(const ShapeGeometry& shape, ShapeScratch& scratch);
+    void DrawTranslucent(const ShapeGeometry& shape, ShapeScratch& scratch);
+    Rim& RimAt(ShapeScratch& scratch, int index);
     void Reach(int x0, int y0, int x1, int y1);
     void Fill(const SDL_Rect& area);
 
@@ -86,8 +101,6 @@ private:
     SDL_Color ground_{0, 0, 0, 0};
     std::vector<uint8_t> rgba_;
     SDL_Rect drawn_{0, 0, 0, 0};
-    ShapeScratch* scratch_ = nullptr;  // while a shape is drawn
-    int reachX0_ = 1 << 30, reachY0_ = 1 << 30, reachX1_ = -1, reachY1_ = -1;  // where the shape may have drawn
 };
 
 }  // namespace lc
