@@ -84,6 +84,9 @@ bool OffscreenRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& 
                     static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
                     static_cast<size_t>(s->w) * 4);
     SDL_UnlockSurface(s);
+    // A screen has no see-through parts: what SDL's blending leaves in the
+    // alpha channel is no part of the picture.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return true;
 }
 
@@ -98,11 +101,15 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) con
     }
     // Written beside the target and moved into place, so a failure never leaves half a file.
     const std::string tmp = path + ".partial";
-    if (IMG_SavePNG(impl_->surface, tmp.c_str()) != 0) {
-        error = "could not write " + path + ": " + IMG_GetError();
+    // Saved without the alpha channel: a screen has no see-through parts.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(impl_->surface, SDL_PIXELFORMAT_RGB24, 0);
+    if (!opaque || IMG_SavePNG(opaque, tmp.c_str()) != 0) {
+        error = "could not write " + path + ": " + (opaque ? IMG_GetError() : SDL_GetError());
+        if (opaque) SDL_FreeSurface(opaque);
         std::remove(tmp.c_str());
         return false;
     }
+    SDL_FreeSurface(opaque);
     std::error_code ec;
     std::filesystem::rename(tmp, path, ec);
     if (ec) {

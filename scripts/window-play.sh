@@ -1,0 +1,86 @@
+#!/bin/sh
+# Plays a stage in the game window with the mouse, on a virtual X display, from
+# a solution script (tests/solutions/*.script: wait, tap, drag, until-end), and
+# saves pictures of the window before the first move and at the end next to the
+# offscreen pictures of the same moments.
+#
+#   scripts/window-play.sh BUILD_DIR STAGE SCRIPT OUT_DIR [SECONDS_AFTER_END]
+#   e.g. scripts/window-play.sh build/release Normal:7 tests/solutions/Stage_Normal_08.script /tmp/play
+#
+# The window is 540x960 and its play area fills it; world coordinates become
+# window pixels through the stage's opening view (camera at 0, 0 with a half
+# height of 7.5 world units), which is where a script's taps and drags are meant.
+# Needs Xvfb, xdotool and python3.
+set -eu
+
+build=${1:?usage: scripts/window-play.sh BUILD_DIR STAGE SCRIPT OUT_DIR [SECONDS_AFTER_END]}
+stage=${2:?stage}
+script=${3:?script}
+out=${4:?output folder}
+after=${5:-6}
+here=$(dirname "$0")
+game="$build/src/app/lineclaim"
+[ -x "$game" ] || { echo "window-play: no game at $game" >&2; exit 1; }
+mkdir -p "$out"
+
+work=$(mktemp -d)
+display=:$((50 + $$ % 40))
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+sleep 1
+export DISPLAY="$display"
+SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" "$game" --data-dir "$build/data" --save-dir "$work/save" \
+    --windowed 540x960 --stage "$stage" >"$work/game.log" 2>&1 &
+game_pid=$!
+sleep 3
+window=$(xdotool search --pid "$game_pid" | head -n 1)
+[ -n "$window" ] || { echo "window-play: the game opened no window" >&2; cat "$work/game.log" >&2; exit 1; }
+
+px() { echo "$1" | awk '{ printf "%d", 270 + $1 * 64 }'; }
+py() { echo "$1" | awk '{ printf "%d", 480 - $1 * 64 }'; }
+
+xdotool mousemove --window "$window" 5 5
+sleep 0.5
+xwd -id "$window" -silent >"$work/start.xwd"
+python3 "$here/xwd_to_png.py" "$work/start.xwd" "$out/window_start.png"
+played=0
+while read -r verb a b c d e; do
+    case "$verb" in
+        wait) sleep "$a" ;;
+        tap)
+            xdotool mousemove --window "$window" "$(px "$a")" "$(py "$b")" click 1 ;;
+        drag)
+            steps=12
+            xdotool mousemove --window "$window" "$(px "$a")" "$(py "$b")" mousedown 1
+            i=1
+            while [ "$i" -le "$steps" ]; do
+                x=$(echo "$a $c $i $steps" | awk '{ print $1 + ($2 - $1) * $3 / $4 }')
+                y=$(echo "$b $d $i $steps" | awk '{ print $1 + ($2 - $1) * $3 / $4 }')
+                sleep "$(echo "$e $steps" | awk '{ print $1 / $2 }')"
+                xdotool mousemove --window "$window" "$(px "$x")" "$(py "$y")"
+                i=$((i + 1))
+            done
+            xdotool mouseup 1 ;;
+        until-end) played=1; break ;;
+        ''|\#*) ;;
+        *) echo "window-play: '$verb' is not played by this script" >&2; exit 1 ;;
+    esac
+done <"$script"
+[ "$played" -eq 1 ] || echo "window-play: the script has no until-end; taking the picture now" >&2
+sleep "$after"
+xwd -id "$window" -silent >"$work/window.xwd"
+python3 "$here/xwd_to_png.py" "$work/window.xwd" "$out/window.png"
+"$game" --screenshot "$out/offscreen_start.png" --stage "$stage" --at 0.4 --size 540x960 --data-dir "$build/data" >/dev/null
+"$game" --screenshot "$out/offscreen_end.png" --stage "$stage" --script "$script" --size 540x960 --data-dir "$build/data" >/dev/null
+"$game" --headless --stage "$stage" --script "$script" --data-dir "$build/data"
+echo "window-play: $out/window_start.png and $out/window.png (the window before the first move and at the end),"
+echo "             $out/offscreen_start.png and $out/offscreen_end.png (the same moments drawn offscreen)"
