@@ -7,13 +7,13 @@
 namespace lc {
 namespace {
 
-struct OpSpec {
+struct OpRule {
     std::string_view name;
     ScriptOp op;
     int numbers;  // -1: takes an id
 };
 
-constexpr OpSpec kOps[] = {
+constexpr OpRule kOps[] = {
     {"wait", ScriptOp::Wait, 1},   {"at", ScriptOp::At, 1},         {"tap", ScriptOp::Tap, 2},
     {"drag", ScriptOp::Drag, 5},   {"pan", ScriptOp::Pan, 5},       {"pinch", ScriptOp::Pinch, 5},
     {"back", ScriptOp::Back, 0},   {"press", ScriptOp::Press, -1},  {"cancel", ScriptOp::Cancel, -1},
@@ -63,32 +63,32 @@ ScriptParseResult ParseInputScript(std::string_view text) {
         std::vector<std::string_view> words = Words(line);
         if (words.empty()) continue;
 
-        const OpSpec* spec = nullptr;
+        const OpRule* rule = nullptr;
         for (const auto& s : kOps)
-            if (s.name == words[0]) spec = &s;
-        if (!spec) {
+            if (s.name == words[0]) rule = &s;
+        if (!rule) {
             result.error = LineError(lineNo, "unknown command '" + std::string(words[0]) + "'");
             result.commands.clear();
             return result;
         }
         ScriptCommand cmd;
-        cmd.op = spec->op;
+        cmd.op = rule->op;
         cmd.line = lineNo;
         std::vector<std::string_view> args(words.begin() + 1, words.end());
         if (!args.empty() && args.back() == "px") {
             cmd.pixels = true;
             args.pop_back();
         }
-        if (spec->numbers < 0) {
+        if (rule->numbers < 0) {
             if (args.size() != 1) {
-                result.error = LineError(lineNo, std::string(spec->name) + " takes one popup id");
+                result.error = LineError(lineNo, std::string(rule->name) + " takes one popup id");
                 result.commands.clear();
                 return result;
             }
             cmd.id = std::string(args[0]);
         } else {
-            if (static_cast<int>(args.size()) != spec->numbers) {
-                result.error = LineError(lineNo, std::string(spec->name) + " takes " + std::to_string(spec->numbers) +
+            if (static_cast<int>(args.size()) != rule->numbers) {
+                result.error = LineError(lineNo, std::string(rule->name) + " takes " + std::to_string(rule->numbers) +
                                                      " numbers, got " + std::to_string(args.size()));
                 result.commands.clear();
                 return result;
@@ -100,9 +100,9 @@ ScriptParseResult ParseInputScript(std::string_view text) {
                     return result;
                 }
             }
-            const bool timed = spec->op == ScriptOp::Wait || spec->op == ScriptOp::At || spec->op == ScriptOp::Drag ||
-                               spec->op == ScriptOp::Pan || spec->op == ScriptOp::Pinch;
-            const float seconds = cmd.values[spec->numbers - 1 < 0 ? 0 : spec->numbers - 1];
+            const bool timed = rule->op == ScriptOp::Wait || rule->op == ScriptOp::At || rule->op == ScriptOp::Drag ||
+                               rule->op == ScriptOp::Pan || rule->op == ScriptOp::Pinch;
+            const float seconds = cmd.values[rule->numbers - 1 < 0 ? 0 : rule->numbers - 1];
             if (timed && seconds < 0) {
                 result.error = LineError(lineNo, "a time cannot be negative");
                 result.commands.clear();
