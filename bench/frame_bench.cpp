@@ -20,6 +20,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/MovePoint.h"
 #include "linemap/MapFile.h"
+#include "support/shipped_stages.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/engine.h"
@@ -138,32 +139,8 @@ BENCHMARK(BM_FrameSoftwareRender)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 namespace fs = std::filesystem;
 
-fs::path SourceRoot() { return fs::path(__FILE__).parent_path().parent_path(); }
-
-fs::path DataDir() {
-    if (const char* dir = std::getenv("LINECLAIM_DATA_DIR")) return dir;
-    // bench programs sit in <build>/bench, the assembled data in <build>/data.
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path("data") : self.parent_path().parent_path() / "data";
-}
-
-// The compiled stage with the most line length that has a solution to play it by.
 std::string LongestStage() {
-    std::string best;
-    float bestLength = 0.0f;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(DataDir() / "maps", ec)) {
-        lc::MapFileData data;
-        std::string error;
-        if (entry.path().extension() != ".map" || !lc::MapFile::Read(entry.path(), data, error)) continue;
-        if (!fs::is_regular_file(SourceRoot() / "tests" / "solutions" / (data.name + ".script"))) continue;
-        if (data.TotalDistance > bestLength) {
-            bestLength = data.TotalDistance;
-            best = data.name;
-        }
-    }
-    return best;
+    return lc::testing::ShippedStageWithMost([](const lc::MapFileData& d) { return static_cast<double>(d.TotalDistance); });
 }
 
 int RunningDots() {
@@ -186,9 +163,9 @@ void BM_StageFrameMidPlay(benchmark::State& state) {
         return;
     }
     lc::HeadlessOptions run;
-    run.mapFile = DataDir() / "maps" / (stage + ".map");
-    run.scriptFile = SourceRoot() / "tests" / "solutions" / (stage + ".script");
-    run.dataDir = DataDir();
+    run.mapFile = lc::testing::BuiltDataDir() / "maps" / (stage + ".map");
+    run.scriptFile = lc::testing::SourceRoot() / "tests" / "solutions" / (stage + ".script");
+    run.dataDir = lc::testing::BuiltDataDir();
     run.seed = 1;
     run.inMemoryStore = true;
     run.registerContent = lc::RegisterAllContent;

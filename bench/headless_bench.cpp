@@ -16,38 +16,15 @@
 #include "content/Content.h"
 #include "frame/HeadlessRun.h"
 #include "linemap/MapFile.h"
+#include "support/shipped_stages.h"
 #include "platform/log.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path SourceRoot() { return fs::path(__FILE__).parent_path().parent_path(); }
-
-fs::path DataDir() {
-    if (const char* dir = std::getenv("LINECLAIM_DATA_DIR")) return dir;
-    // bench programs sit in <build>/bench, the assembled data in <build>/data.
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path("data") : self.parent_path().parent_path() / "data";
-}
-
-// The stage whose map holds the most line points.
 std::string LargestStage() {
-    std::string best;
-    size_t bestPoints = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(DataDir() / "maps", ec)) {
-        lc::MapFileData data;
-        std::string error;
-        if (entry.path().extension() != ".map" || !lc::MapFile::Read(entry.path(), data, error)) continue;
-        if (!fs::is_regular_file(SourceRoot() / "tests" / "solutions" / (data.name + ".script"))) continue;
-        if (data.LinePointList.size() > bestPoints) {
-            bestPoints = data.LinePointList.size();
-            best = data.name;
-        }
-    }
-    return best;
+    return lc::testing::ShippedStageWithMost([](const lc::MapFileData& d) { return static_cast<double>(d.LinePointList.size()); });
 }
 
 void BM_HeadlessStageAttempt(benchmark::State& state) {
@@ -58,9 +35,9 @@ void BM_HeadlessStageAttempt(benchmark::State& state) {
         return;
     }
     lc::HeadlessOptions run;
-    run.mapFile = DataDir() / "maps" / (stage + ".map");
-    run.scriptFile = SourceRoot() / "tests" / "solutions" / (stage + ".script");
-    run.dataDir = DataDir();
+    run.mapFile = lc::testing::BuiltDataDir() / "maps" / (stage + ".map");
+    run.scriptFile = lc::testing::SourceRoot() / "tests" / "solutions" / (stage + ".script");
+    run.dataDir = lc::testing::BuiltDataDir();
     run.seed = 1;
     run.inMemoryStore = true;
     run.registerContent = lc::RegisterAllContent;
