@@ -10,7 +10,7 @@ libsqlite3-dev nlohmann-json3-dev libtomlplusplus-dev libcurl4-openssl-dev
 libfontconfig-dev libharfbuzz-dev libfreetype-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 fonts-noto-core fonts-noto-cjk
-xvfb xauth
+xvfb xauth xdotool x11-apps bc
 "
 
 missing=""

@@ -100,7 +100,8 @@ GameObject* BuildActorMarker() {
     sprite->color = Color::white();
     sprite->sortingOrder = kDotSortingOrder + 1;
     go->transform()->SetLocalPosition({0.0f, 0.0f, -0.01f});
-    go->transform()->SetLocalScale({1.6f, 1.6f, 1.0f});
+    // A ring around the source's dot, which shows at world scale.
+    go->transform()->SetLocalScale({0.4f, 0.4f, 1.0f});
     return go;
 }
 

@@ -15,7 +15,12 @@ namespace lc {
 
 namespace {
 
-constexpr float kGaugeScale = 1.8f;  // the gauge's 440 local units span most of the screen width
+// The whole display keeps to the top 220 reference pixels and the tool bar to the
+// bottom ones, so that a stage's lines stay clear of both at the opening framing.
+constexpr float kGaugeScale = 1.7f;  // the gauge's 440 local units span most of the screen width
+constexpr float kTopRowY = 876.0f;
+constexpr float kGaugeY = 760.0f;
+constexpr float kButtonSize = 112.0f;
 
 GameObject* Circle(std::string name, Transform* parent, Vector2 at, float d, Color c) {
     GameObject* go = UiKit::Node(std::move(name), parent, at, {d, d});
@@ -26,7 +31,7 @@ GameObject* Circle(std::string name, Transform* parent, Vector2 at, float d, Col
 // A round icon button; `icon` draws its picture on the face.
 template <typename Icon>
 Button* IconButton(std::string name, Transform* parent, Vector2 at, Color face, Icon icon) {
-    Button* button = UiKit::MakeButton(std::move(name), parent, at, {132, 132}, face, {});
+    Button* button = UiKit::MakeButton(std::move(name), parent, at, {kButtonSize, kButtonSize}, face, {});
     icon(button->gameObject()->transform()->Find("Face"));
     return button;
 }
@@ -54,13 +59,14 @@ void AdIcon(Transform* face) {
 }
 
 void BuildButtons(GameUIManager& hud, Transform* inGame) {
-    hud.HomeButton = IconButton("HomeButton", inGame, {-440, 830}, Theme::Neutral, HomeIcon);
-    hud.RetryButton = IconButton("RetryButton", inGame, {-280, 830}, Theme::Accent, RetryIcon);
-    Button* bonus = IconButton("AdBonusButton", inGame, {430, 830}, Theme::GoldDeep, AdIcon);
+    hud.HomeButton = IconButton("HomeButton", inGame, {-456, kTopRowY}, Theme::Neutral, HomeIcon);
+    hud.RetryButton = IconButton("RetryButton", inGame, {-330, kTopRowY}, Theme::Accent, RetryIcon);
+    Button* bonus = IconButton("AdBonusButton", inGame, {456, kTopRowY}, Theme::GoldDeep, AdIcon);
     hud.AdBonusButton = bonus;
-    Transform* at = inGame;
-    hud.Ads = UiKit::Label(UiKit::Node("Ads", at, {250, 850}, {220, 60}), 40, Theme::TextPrimary, {}, true);
-    hud.AdsRemainTime = UiKit::Label(UiKit::Node("AdsRemainTime", at, {250, 800}, {220, 50}), 32, Theme::TextSecondary);
+    // The allowance sits under its button, right of the gauge.
+    hud.Ads = UiKit::Label(UiKit::Node("Ads", inGame, {452, kGaugeY}, {150, 44}), 30, Theme::TextPrimary, {}, true);
+    hud.AdsRemainTime = UiKit::Label(UiKit::Node("AdsRemainTime", inGame, {452, kGaugeY - 40}, {150, 36}), 26,
+                                     Theme::TextSecondary);
 }
 
 GameObject* GaugeStar(int i, Transform* gauge) {
@@ -73,16 +79,16 @@ GameObject* GaugeStar(int i, Transform* gauge) {
 }
 
 void BuildChallengeHeader(Transform* gauge) {
-    GameObject* header = UiKit::Node("ChallengeInfo", gauge, {0, 70}, {440, 50});
-    UiKit::Rounded(header, Theme::Inset, 20);
-    UiKit::LabelNode("Stage", header->transform(), {-90, 0}, {220, 50}, 24, Theme::TextPrimary, {}, true);
-    UiKit::Star(UiKit::Node("StarMark", header->transform(), {70, 0}, {30, 30}), Theme::Gold);
-    UiKit::LabelNode("Star_Text", header->transform(), {140, 0}, {110, 50}, 24, Theme::Gold, {}, true);
+    GameObject* header = UiKit::Node("ChallengeInfo", gauge, {0, -44}, {280, 40});
+    UiKit::Rounded(header, Theme::Inset, 18);
+    UiKit::LabelNode("Stage", header->transform(), {-60, 0}, {160, 40}, 20, Theme::TextPrimary, {}, true);
+    UiKit::Star(UiKit::Node("StarMark", header->transform(), {48, 0}, {24, 24}), Theme::Gold);
+    UiKit::LabelNode("Star_Text", header->transform(), {100, 0}, {80, 40}, 20, Theme::Gold, {}, true);
     header->SetActive(false);
 }
 
 void BuildGauge(GameUIManager& hud, Transform* inGame) {
-    GameObject* gauge = UiKit::Node("MyPercentMainGauge", inGame, {0, 640}, {440, 30});
+    GameObject* gauge = UiKit::Node("MyPercentMainGauge", inGame, {-40, kGaugeY}, {440, 30});
     gauge->transform()->SetLocalScale({kGaugeScale, kGaugeScale, 1});
     UiKit::Rounded(UiKit::Node("Back", gauge->transform(), {0, 0}, {452, 36}), Theme::PanelEdge, 18);
     UiKit::Rounded(UiKit::Node("Track", gauge->transform(), {0, 0}, {440, 26}), Theme::Inset, 13);
@@ -99,23 +105,24 @@ void BuildGauge(GameUIManager& hud, Transform* inGame) {
     UiKit::Rounded(record, Theme::Gold, 4);
     record->SetActive(false);
     BuildChallengeHeader(gauge->transform());
-    // The character rides on a rail just above the bar, in the gauge's own frame.
-    GameObject* rail = UiKit::Node("ModelRail", gauge->transform(), {0, -46}, {0, 0});
+    // The character rides along the bar, in the gauge's own frame.
+    GameObject* rail = UiKit::Node("ModelRail", gauge->transform(), {0, 4}, {0, 0});
     GameObject* holder = UiKit::Node("CharacterModelHolder", rail->transform(), {hud.ModelInitXOpet, 0}, {60, 60});
     hud.CharacterModelTransForm = holder->transform();
 }
 
 void BuildPercentMarks(Transform* inGame) {
-    GameObject* marks = UiKit::Node("Mark_Percent", inGame, {0, 520}, {1000, 80});
+    // Between the retry and the advertisement buttons: room for five colours.
+    GameObject* marks = UiKit::Node("Mark_Percent", inGame, {66, kTopRowY}, {660, 60});
     auto* row = marks->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 18.0f;
+    row->spacing = 10.0f;
     row->childAlignment = TextAnchor::MiddleCenter;
     for (int i = 1; i <= 5; ++i) {
         const std::string name = "Mark_" + std::to_string(i);
-        GameObject* slot = UiKit::Node(name, marks->transform(), {0, 0}, {180, 72});
-        UiKit::Rounded(UiKit::Node("Panel", slot->transform(), {0, 0}, {180, 72}), Theme::Toast, 30);
-        Circle(name, slot->transform(), {-58, 0}, 34, Color::white());
-        UiKit::Label(UiKit::Node("Label", slot->transform(), {22, 0}, {120, 72}), 40, Color::white(), {}, true)
+        GameObject* slot = UiKit::Node(name, marks->transform(), {0, 0}, {124, 58});
+        UiKit::Rounded(UiKit::Node("Panel", slot->transform(), {0, 0}, {124, 58}), Theme::Toast, 26);
+        Circle(name, slot->transform(), {-40, 0}, 24, Color::white());
+        UiKit::Label(UiKit::Node("Label", slot->transform(), {14, 0}, {92, 58}), 30, Color::white(), {}, true)
             ->SetText("0 %");
         slot->SetActive(false);
     }
@@ -139,7 +146,7 @@ void BuildGameHud(GameUIManager& hud, Transform* inGame) {
     BuildPercentMarks(inGame);
     BuildBonusDisplay(inGame);
     BuildButtons(hud, inGame);
-    GameObject* tools = UiKit::Node("ActingParent", inGame, {0, -820}, {900, 160});
+    GameObject* tools = UiKit::Node("ActingParent", inGame, {0, -840}, {900, 160});
     auto* row = tools->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 24.0f;
     row->childAlignment = TextAnchor::MiddleCenter;

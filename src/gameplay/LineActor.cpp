@@ -58,6 +58,11 @@ void LineActor::CreateActorPoint() {
     point->MoveSpeed = info.GetActorSpeed(eActor);
     object->transform()->SetParent(transform(), false);
     object->transform()->SetLocalPosition(Vector3::zero());
+    // The source shows at the size of a running dot; its touch targets keep the
+    // actor's scale.
+    object->transform()->SetLocalScale(Vector3::one() / GameInfo::ActorScale);
+    if (Transform* colliders = point->ColliderTransForm.Get())
+        colliders->SetLocalScale(Vector3::one() * GameInfo::ActorScale);
     object->SetName("LineActorObject");
     if (ParticleEffect* dot = point->Dot.Get()) {
         dot->startColor = color;

@@ -27,6 +27,9 @@ public:
     virtual bool IsPlaying(AudioVoice voice) const = 0;
     // Seconds into the clip (wrapping for a loop); 0 once it has stopped.
     virtual float PlaybackTime(AudioVoice voice) const = 0;
+    // Holds every voice where it is (the window in the background) and lets them
+    // go on from there; paused voices still count as playing.
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 namespace Audio {

@@ -46,6 +46,11 @@ void VictoryPresenter::Init(int MyStar, int MyPercent, bool bNewRecord) {
         StartCoroutine(PlayStarSound(kFirstStarSoundSeconds + kStarSoundStepSeconds * static_cast<float>(i)));
     }
     if (Text* percent = MyPercentText.Get()) percent->SetText(std::to_string(MyPercent) + " %");
+    // With every star earned the late retry pointer keeps its halo but not its
+    // call to replay for more stars.
+    if (stars == static_cast<int>(StarList.size()))
+        if (GameObject* caption = GameObjectExtensionMethods::FindInChildren(Retry.Get(), "Caption"))
+            caption->SetActive(false);
     if (bNewRecord && !IsTutorialShowing())
         if (GameObject* mark = GameObjectExtensionMethods::FindInChildren(gameObject(), "NewRecord"))
             mark->SetActive(true);

@@ -116,6 +116,20 @@ TEST_F(ResultPresenterTest, DuringTheTutorialTheRecordMarkStaysHiddenAndTheRetry
     EXPECT_TRUE(victory->Retry->activeSelf());
 }
 
+TEST_F(ResultPresenterTest, TheRetryPointerAsksForMoreStarsOnlyWhileSomeAreMissing) {
+    ShowTutorial();
+    for (const int stars : {2, 3}) {
+        auto* victory = Show<VictoryPresenter>(eButton::Victory);
+        victory->Init(stars, 90, false);
+        RunSeconds(1.7f);
+        ASSERT_TRUE(victory->Retry->activeSelf());
+        const GameObject* caption = GameObjectExtensionMethods::FindInChildren(victory->Retry.Get(), "Caption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->activeInHierarchy(), stars < 3) << stars;
+        Popups().PopupimmediateDestroy(eButton::Victory);
+    }
+}
+
 TEST_F(ResultPresenterTest, OutsideTheTutorialTheRetryPointerNeverShows) {
     auto* victory = Show<VictoryPresenter>(eButton::Victory);
     victory->Init(1, 45, false);

@@ -20,7 +20,6 @@ namespace lc {
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.1;  // a stall longer than this is not caught up
-constexpr double kUnfocusedFps = 15.0;
 constexpr Uint32 kHiddenWaitMs = 250;
 constexpr int kFallbackFps = 60;
 
@@ -52,11 +51,12 @@ public:
         while (running_) {
             PollEvents();
             if (!running_ || (quitRequested_ && quitRequested_())) break;
-            if (window_.minimizedOrHidden()) {
-                WaitForEvent(kHiddenWaitMs);
+            if (Asleep()) {
+                Sleep();
                 last = deadline = Now();
                 continue;
             }
+            Audio::Backend().SetPaused(false);
             const double start = Now();
             const double dt = std::clamp(start - last, 0.0, kMaxFrameSeconds);
             last = start;
@@ -76,6 +76,18 @@ private:
         window_.Present();
     }
 
+    // Like a phone app sent to the background, the game holds still while the
+    // window is minimised, hidden or has lost the focus to another window. A
+    // window that never had the focus (a bare X server) plays on.
+    bool Asleep() const { return background_ || window_.minimizedOrHidden(); }
+
+    void Sleep() {
+        Audio::Backend().SetPaused(true);
+        if (redraw_ && !window_.minimizedOrHidden()) Draw();  // the still picture, after an expose or resize
+        redraw_ = false;
+        WaitForEvent(kHiddenWaitMs);
+    }
+
     void RunFrame(float dt) {
         try {
             Engine::Frame(dt);
@@ -86,7 +98,6 @@ private:
 
     // When the frame must end; 0 when vsync already paces it.
     double NextDeadline(double deadline, double start, bool vsync) const {
-        if (!window_.focused()) return start + 1.0 / kUnfocusedFps;
         if (vsync) return 0;
         const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kFallbackFps;
         const double period = 1.0 / fps;
@@ -119,8 +130,13 @@ private:
         switch (e.type) {
             case SDL_QUIT: running_ = false; return;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                     window_.UpdateLayout();
+                    redraw_ = true;
+                }
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) redraw_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) background_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) background_ = false;
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) running_ = false;
                 break;
             case SDL_RENDER_TARGETS_RESET:
@@ -138,6 +154,8 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     SdlInputSource input_;
     bool running_ = true;
+    bool background_ = false;
+    bool redraw_ = false;
 };
 
 }  // namespace

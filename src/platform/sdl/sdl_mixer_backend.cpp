@@ -66,8 +66,23 @@ public:
     float PlaybackTime(AudioVoice voice) const override {
         const Voice* v = Live(voice);
         if (!v) return 0;
-        const double t = static_cast<double>(SDL_GetTicks64() - v->start) / 1000.0;
+        const Uint64 now = paused_ ? pausedAt_ : SDL_GetTicks64();
+        const double t = static_cast<double>(now - v->start) / 1000.0;
         return static_cast<float>(v->loop ? std::fmod(t, static_cast<double>(v->length)) : std::fmin(t, v->length));
+    }
+
+    void SetPaused(bool paused) override {
+        if (paused == paused_) return;
+        paused_ = paused;
+        if (paused) {
+            pausedAt_ = SDL_GetTicks64();
+            Mix_Pause(-1);
+            return;
+        }
+        // Playback times go on from where they were held.
+        const Uint64 held = SDL_GetTicks64() - pausedAt_;
+        for (auto& entry : voices_) entry.second.start += held;
+        Mix_Resume(-1);
     }
 
 private:
@@ -144,6 +159,8 @@ private:
     int channels_;
     std::vector<AudioVoice> owner_;
     std::map<AudioVoice, Voice> voices_;
+    bool paused_ = false;
+    Uint64 pausedAt_ = 0;
     // The converted samples' storage never moves: a vector's buffer survives moves of the vector.
     std::vector<Chunk> chunks_;
     bool warnedFull_ = false;
