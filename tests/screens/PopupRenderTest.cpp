@@ -6,6 +6,7 @@
 #include "platform/camera.h"
 #include "platform/headless/offscreen_renderer.h"
 #include "platform/input.h"
+#include "platform/render.h"
 #include "screens/CharacterItemBuyPresenter.h"
 #include "screens/VictoryPresenter.h"
 
@@ -60,6 +61,19 @@ protected:
     }
     std::vector<uint8_t> pixels;
 };
+
+// A stage's lines make the world start with a drawn layer instead of a plain
+// fill; the dimming must still let the stage show through.
+TEST_F(PopupRenderTest, TheDimmingLetsTheStageShowThroughWhenTheWorldHasLines) {
+    auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->positions = {{-1, 0, 0}, {1, 0, 0}};
+    Popups().PopupShow(eButton::Victory, ePopupType::Fixed, -1, 0.0f);
+    RunSeconds(1.0f);
+    Render("victory_over_lines");
+    const Rgba corner = At({-530, 950});
+    EXPECT_GT(corner.r, 40);  // 0.8 grey under a 72 % backdrop, not the backdrop alone
+    EXPECT_LT(corner.r, 80);
+}
 
 TEST_F(PopupRenderTest, TheVictoryPopUpDrawsItsPanelStarsAndDimsTheScreen) {
     auto* victory = Popups().PopupShow(eButton::Victory, ePopupType::Fixed, -1, 0.0f)->GetComponent<VictoryPresenter>();

@@ -27,6 +27,9 @@ void SceneRenderer::Render(int width, int height) {
     view_.width = std::max(width, 1);
     view_.height = std::max(height, 1);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // Untextured translucent shapes (a pop-up's dimming) blend by the draw mode,
+    // which starts out as no blending on a new renderer.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     Camera* cam = Camera::main();
     SDL_Color bg = ToSdlColor(cam ? cam->backgroundColor : Color::black());
     bg.a = 255;
