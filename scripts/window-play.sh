@@ -1,8 +1,11 @@
 #!/bin/sh
 # Plays a stage in the game window with the mouse, on a virtual X display, from
-# a solution script (tests/solutions/*.script: wait, tap, drag, until-end), and
-# saves pictures of the window before the first move and at the end next to the
-# offscreen pictures of the same moments.
+# a script (tests/solutions/*.script and tests/window/*.script: wait, tap, drag,
+# until-end; `tap X Y px` for a point on the screen), and saves pictures of the
+# window before the first move and at the first result next to the offscreen
+# pictures of the same moments. A comment line `#shot NAME` saves the window as
+# OUT_DIR/NAME.png at that point; the script goes on after `until-end`, so it can
+# press the result screen's buttons.
 #
 #   scripts/window-play.sh BUILD_DIR STAGE SCRIPT OUT_DIR [SECONDS_AFTER_END]
 #   e.g. scripts/window-play.sh build/release Normal:7 tests/solutions/Stage_Normal_08.script /tmp/play
@@ -47,6 +50,13 @@ window=$(xdotool search --pid "$game_pid" | head -n 1)
 
 px() { echo "$1" | awk '{ printf "%d", 270 + $1 * 64 }'; }
 py() { echo "$1" | awk '{ printf "%d", 480 - $1 * 64 }'; }
+# Screen pixels of the 1080x1920 reference screen (y up) in the 540x960 window.
+sx() { echo "$1" | awk '{ printf "%d", $1 / 2 }'; }
+sy() { echo "$1" | awk '{ printf "%d", (1920 - $1) / 2 }'; }
+shot() {
+    xwd -id "$window" -silent >"$work/shot.xwd"
+    python3 "$here/xwd_to_png.py" "$work/shot.xwd" "$out/$1.png"
+}
 
 xdotool mousemove --window "$window" 5 5
 sleep 0.5
@@ -57,7 +67,8 @@ while read -r verb a b c d e; do
     case "$verb" in
         wait) sleep "$a" ;;
         tap)
-            xdotool mousemove --window "$window" "$(px "$a")" "$(py "$b")" click 1 ;;
+            if [ "$c" = px ]; then x=$(sx "$a"); y=$(sy "$b"); else x=$(px "$a"); y=$(py "$b"); fi
+            xdotool mousemove --window "$window" "$x" "$y" click 1 ;;
         drag)
             steps=12
             xdotool mousemove --window "$window" "$(px "$a")" "$(py "$b")" mousedown 1
@@ -70,15 +81,20 @@ while read -r verb a b c d e; do
                 i=$((i + 1))
             done
             xdotool mouseup 1 ;;
-        until-end) played=1; break ;;
+        until-end)
+            sleep "$after"
+            if [ "$played" -eq 0 ]; then shot window; fi
+            played=1 ;;
+        '#shot') shot "$a" ;;
         ''|\#*) ;;
         *) echo "window-play: '$verb' is not played by this script" >&2; exit 1 ;;
     esac
 done <"$script"
-[ "$played" -eq 1 ] || echo "window-play: the script has no until-end; taking the picture now" >&2
-sleep "$after"
-xwd -id "$window" -silent >"$work/window.xwd"
-python3 "$here/xwd_to_png.py" "$work/window.xwd" "$out/window.png"
+if [ "$played" -eq 0 ]; then
+    echo "window-play: the script has no until-end; taking the picture now" >&2
+    sleep "$after"
+    shot window
+fi
 "$game" --screenshot "$out/offscreen_start.png" --stage "$stage" --at 0.4 --size 540x960 --data-dir "$build/data" >/dev/null
 "$game" --screenshot "$out/offscreen_end.png" --stage "$stage" --script "$script" --size 540x960 --data-dir "$build/data" >/dev/null
 "$game" --headless --stage "$stage" --script "$script" --data-dir "$build/data"
