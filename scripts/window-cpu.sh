@@ -13,30 +13,8 @@ set -eu
 
 build=${1:?usage: scripts/window-cpu.sh BUILD_DIR [SECONDS]}
 secs=${2:-10}
-game="$build/src/app/lineclaim"
-[ -x "$game" ] || { echo "window-cpu: no game at $game" >&2; exit 1; }
-
-work=$(mktemp -d)
-display=:$((50 + $$ % 40))
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-sleep 1
-export DISPLAY="$display"
-SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" "$game" --data-dir "$build/data" --save-dir "$work/save" \
-    --windowed 540x960 >"$work/game.log" 2>&1 &
-game_pid=$!
-sleep 4
-window=$(xdotool search --pid "$game_pid" | head -n 1)
-[ -n "$window" ] || { echo "window-cpu: the game opened no window" >&2; cat "$work/game.log" >&2; exit 1; }
+. "$(dirname "$0")/window-lib.sh"
+open_game_window window-cpu "$build"
 
 # Percent of one core used by the game over $secs seconds.
 sample() {

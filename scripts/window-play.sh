@@ -22,31 +22,10 @@ script=${3:?script}
 out=${4:?output folder}
 after=${5:-6}
 here=$(dirname "$0")
-game="$build/src/app/lineclaim"
-[ -x "$game" ] || { echo "window-play: no game at $game" >&2; exit 1; }
+
 mkdir -p "$out"
-
-work=$(mktemp -d)
-display=:$((50 + $$ % 40))
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-sleep 1
-export DISPLAY="$display"
-SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" "$game" --data-dir "$build/data" --save-dir "$work/save" \
-    --windowed 540x960 --stage "$stage" >"$work/game.log" 2>&1 &
-game_pid=$!
-sleep 3
-window=$(xdotool search --pid "$game_pid" | head -n 1)
-[ -n "$window" ] || { echo "window-play: the game opened no window" >&2; cat "$work/game.log" >&2; exit 1; }
+. "$(dirname "$0")/window-lib.sh"
+open_game_window window-play "$build" --stage "$stage"
 
 px() { echo "$1" | awk '{ printf "%d", 270 + $1 * 64 }'; }
 py() { echo "$1" | awk '{ printf "%d", 480 - $1 * 64 }'; }
