@@ -102,6 +102,7 @@ Button* MakeButton(std::string name, Transform* parent, Vector2 at, Vector2 size
               true);
     auto* button = root->AddComponent<Button>();
     button->targetGraphic = faceImage;
+    button->fadeGroup = root->AddComponent<CanvasGroup>();
     return button;
 }
 

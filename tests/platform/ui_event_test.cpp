@@ -114,6 +114,23 @@ TEST_F(EventSystemTest, APressedButtonShowsItsPressedTint) {
     EXPECT_FALSE(b->isPressed());
 }
 
+TEST_F(EventSystemTest, AButtonWithAFadeGroupFadesWholeWhileItDoesNotReact) {
+    GameObject* canvas = MakeCanvas();
+    Button* b = MakeButton(canvas->transform(), "b", {0, 0});
+    auto* group = b->gameObject()->AddComponent<CanvasGroup>();
+    b->fadeGroup = group;
+    b->interactable = false;
+    Engine::Frame(0.02f);
+    EXPECT_FLOAT_EQ(group->alpha, b->disabledGroupAlpha);
+    Tap(At({0, 0}));
+    EXPECT_TRUE(clicks.empty());  // faded, and still silent
+    b->interactable = true;
+    Engine::Frame(0.02f);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    Tap(At({0, 0}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"b"}));
+}
+
 TEST_F(EventSystemTest, GameInputCanTellWhenThePointerIsOnTheUi) {
     GameObject* canvas = MakeCanvas();
     MakeButton(canvas->transform(), "b", {0, 0});

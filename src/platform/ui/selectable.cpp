@@ -32,6 +32,7 @@ Image* Selectable::Graphic() const {
 }
 
 void Selectable::ApplyTint() {
+    if (CanvasGroup* group = fadeGroup.Get()) group->alpha = IsInteractable() ? 1.0f : disabledGroupAlpha;
     Image* g = Graphic();
     if (!g) return;
     if (!IsInteractable()) g->stateTint = disabledColor;

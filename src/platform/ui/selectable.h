@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_events.h"
 
@@ -18,6 +19,10 @@ public:
     Color normalColor = Color::white();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // A group over the whole widget (face, icon, caption) that fades while it
+    // does not react, so a switched-off button reads as such at a glance.
+    Ref<CanvasGroup> fadeGroup;
+    float disabledGroupAlpha = 0.5f;
 
     // Interactable itself and not inside a group that is switched off.
     bool IsInteractable() const;
