@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "gamedata/GameInfo.h"
@@ -32,7 +33,58 @@ bool ValidIndex(const std::vector<LinePoint>& list, int idx) {
     return idx >= 0 && idx < static_cast<int>(list.size());
 }
 
+bool ValidIndex(int count, int idx) { return idx >= 0 && idx < count; }
+
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
+// Whether squaring v stays a normal float, so that sqrt(v * v) gives back |v| exactly.
+bool SquaresExactly(float v) {
+    const float a = std::fabs(v);
+    return a >= 0x1p-60f && a <= 0x1p60f;
+}
+
+// The collider's turn for a direction of travel: about z by the unsigned angle a
+// from +x when the direction turns counter-clockwise (z of +x cross it is
+// positive), else by 360 - a; written through the half-angle cosines, which
+// needs no trigonometry.
+Quaternion GeneralTurn(Vector3 direction) {
+    const float length = direction.magnitude();
+    const float cosine = std::clamp(direction.x / length, -1.0f, 1.0f);
+    const float halfCos = std::sqrt(std::max(0.0f, (1.0f + cosine) * 0.5f));
+    const float halfSin = std::sqrt(std::max(0.0f, (1.0f - cosine) * 0.5f));
+    const bool counterClockwise = Vector3::Cross(Vector3::right(), direction).z > 0.0f;
+    return Quaternion(0.0f, 0.0f, halfSin, counterClockwise ? halfCos : -halfCos);
+}
+
+Quaternion TurnFor(Vector3 direction) {
+    // Along an axis the general formula reduces exactly to these values (the
+    // length is the one non-zero component, the cosine +-1 or +-0), so lines
+    // drawn level or upright skip the square roots and the division.
+    if (direction.z == 0.0f) {
+        if (direction.y == 0.0f && SquaresExactly(direction.x))
+            return direction.x > 0.0f ? Quaternion(0.0f, 0.0f, 0.0f, -1.0f) : Quaternion(0.0f, 0.0f, 1.0f, -0.0f);
+        if (direction.x == 0.0f && SquaresExactly(direction.y)) {
+            const float half = std::sqrt(0.5f);
+            return Quaternion(0.0f, 0.0f, half, direction.y > 0.0f ? half : -half);
+        }
+    }
+    return GeneralTurn(direction);
+}
+
+// Most points have a single onward link: copy it without a library call.
+void CopyLinks(std::vector<int>& to, const std::vector<int>& from) {
+    if (from.size() == 1 && to.size() == 1) {
+        to[0] = from[0];
+        return;
+    }
+    to = from;
+}
+
 }  // namespace
+
+// The onward-link buffer gets its room when the dot object is made (for the
+// pool, ahead of play), so that neither spawning nor moving allocates it.
+MovePoint::MovePoint() { DestNextLinePointIdxList.reserve(4); }
 
 void MovePoint::FindParts() {
     // The object's own transform lives exactly as long as this component.
@@ -164,6 +216,19 @@ void MovePoint::ColourPoint(GameMap* map, const std::vector<LinePoint>& list, in
 
 void MovePoint::FixedUpdate() { MoveStep(Time::fixedDeltaTime()); }
 
+// Inline: called on every new segment from the movement step.
+inline void MovePoint::RotateCollider() {
+    if (MovingDirection == Vector3::zero()) return;
+    if (rotatedFrom_ == CurrentLinePoint && rotatedTo_ == DestLinePoint) return;
+    rotatedFrom_ = CurrentLinePoint;
+    rotatedTo_ = DestLinePoint;
+    const Quaternion turn = TurnFor(MovingDirection);
+    // Along a straight line the collider already faces the right way.
+    if (turn == colliderTurn_) return;
+    colliderTurn_ = turn;
+    SetRot(turn);
+}
+
 void MovePoint::MoveStep(float deltaTime) {
     if (ended_ || bPause) return;
     std::vector<LinePoint>* points = Points();
@@ -171,15 +236,16 @@ void MovePoint::MoveStep(float deltaTime) {
     std::vector<LinePoint>& list = *points;
     GameMap* map = GameMap::Instance();
     float remaining = deltaTime * MoveSpeed;
+    int count = static_cast<int>(list.size());
     while (remaining > 0.0f) {
-        if (!ValidIndex(list, CurrentIdx)) {
+        if (!ValidIndex(count, CurrentIdx)) {
             SetEnd();
             return;
         }
         const LinePoint& cur = list[static_cast<size_t>(CurrentIdx)];
         const std::vector<int>& links = bInverse ? cur.NextLinkPointIdx : cur.PreLinkPointIdx;
         const int destIdx = links.empty() ? -1 : links[0];
-        if (!ValidIndex(list, destIdx)) {
+        if (!ValidIndex(count, destIdx)) {
             // Nowhere to go from here: the graph changed under the dot.
             ColourPoint(map, list, CurrentIdx);
             SetEnd();
@@ -187,49 +253,50 @@ void MovePoint::MoveStep(float deltaTime) {
         }
         CurrentLinePoint = CurrentIdx;
         DestLinePoint = destIdx;
-        const Vector3 from = cur.CurrentPoint;
-        const Vector3 to = list[static_cast<size_t>(destIdx)].CurrentPoint;
-        const float d = Vector3::Distance(from, to);
+        const Segment& segment = MeasureSegment(cur.CurrentPoint, list[static_cast<size_t>(destIdx)].CurrentPoint);
+        const float d = segment.length;
         DistToNextPoint = d;
         // Two points at one place are passed without using up any distance.
         const float alpha = d > 0.0f ? remaining / d + AccAlpha : 1.0f;
-        ThisPointMoveAlpha = std::min(alpha, 1.0f);
+        const float t = std::min(alpha, 1.0f);
+        ThisPointMoveAlpha = t;
         AccAlpha = alpha;
-        TotalMovingDist = MovingDist_CurPoint + d * ThisPointMoveAlpha;
-        TempPosition = Vector3::LerpUnclamped(from, to, ThisPointMoveAlpha);
-        ownTransform_->SetPosition(TempPosition);
-        MovingDirection = TempPosition - from;
-        RotateCollider();
-        if (ThisPointMoveAlpha != 1.0f) return;
+        TotalMovingDist = MovingDist_CurPoint + d * t;
+        // Vector3::LerpUnclamped and the difference to `from`, written out per
+        // component (the same operations in the same order).
+        const Vector3 from = segment.from;
+        const Vector3 to = segment.to;
+        const Vector3 position{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t};
+        TempPosition = position;
+        ownTransform_->SetPosition(position);
+        MovingDirection = Vector3{position.x - from.x, position.y - from.y, position.z - from.z};
+        // The angle depends only on the segment, so it is worked out once per segment.
+        if (rotatedFrom_ != CurrentLinePoint || rotatedTo_ != DestLinePoint) RotateCollider();
+        if (ThisPointMoveAlpha != 1.0f) {
+            const LinePoint& dest = list[static_cast<size_t>(destIdx)];
+            const std::vector<int>& onward = bInverse ? dest.NextLinkPointIdx : dest.PreLinkPointIdx;
+            __builtin_prefetch(onward.data());
+            return;
+        }
         AccAlpha = 0.0f;
         MovingDist_CurPoint = TotalMovingDist;
         if (!Arrive(list, map)) return;
+        count = static_cast<int>(list.size());
         if (d > 0.0f) remaining = (alpha - 1.0f) * d;
     }
 }
 
-void MovePoint::RotateCollider() {
-    if (MovingDirection == Vector3::zero()) return;
-    // The angle depends only on the segment, so it is worked out once per segment.
-    if (rotatedFrom_ == CurrentLinePoint && rotatedTo_ == DestLinePoint) return;
-    rotatedFrom_ = CurrentLinePoint;
-    rotatedTo_ = DestLinePoint;
-    // A turn about z by the unsigned angle a from +x when the direction turns
-    // counter-clockwise (z of +x cross it is positive), else by 360 - a; written
-    // through the half-angle cosines, which needs no trigonometry.
-    const float length = MovingDirection.magnitude();
-    const float cosine = std::clamp(MovingDirection.x / length, -1.0f, 1.0f);
-    const float halfCos = std::sqrt(std::max(0.0f, (1.0f + cosine) * 0.5f));
-    const float halfSin = std::sqrt(std::max(0.0f, (1.0f - cosine) * 0.5f));
-    const bool counterClockwise = Vector3::Cross(Vector3::right(), MovingDirection).z > 0.0f;
-    const Quaternion turn(0.0f, 0.0f, halfSin, counterClockwise ? halfCos : -halfCos);
-    // Along a straight line the collider already faces the right way.
-    if (turn == colliderTurn_) return;
-    colliderTurn_ = turn;
-    SetRot(turn);
+const MovePoint::Segment& MovePoint::MeasureSegment(const Vector3& from, const Vector3& to) {
+    // A segment is usually passed over in two steps. On the second the stored
+    // copy is bit for bit what the points hold, so the length is the same, and
+    // the movement needs not wait for the points to be read before going on.
+    if (!SameBits(from, segment_.from) || !SameBits(to, segment_.to))
+        segment_ = Segment{from, to, Vector3::Distance(from, to)};
+    return segment_;
 }
 
 bool MovePoint::Arrive(std::vector<LinePoint>& list, GameMap* map) {
+    const int count = static_cast<int>(list.size());
     LinePoint& dest = list[static_cast<size_t>(DestLinePoint)];
     if (dest.bSelected) {
         ColourPoint(map, list, DestLinePoint);
@@ -237,7 +304,8 @@ bool MovePoint::Arrive(std::vector<LinePoint>& list, GameMap* map) {
         return false;
     }
     SelectLinePoint(dest, true);
-    if (PreIdx != -1) ColourPoint(map, list, PreIdx);
+    if (PreIdx != -1 && map && ValidIndex(count, PreIdx))
+        map->SetPointColor(list[static_cast<size_t>(PreIdx)], PointColor);
 
     const std::vector<int>* onward = bInverse ? &dest.NextLinkPointIdx : &dest.PreLinkPointIdx;
     if (!onward->empty() && (*onward)[0] != -1 && (*onward)[0] == CurrentIdx) {
@@ -245,17 +313,18 @@ bool MovePoint::Arrive(std::vector<LinePoint>& list, GameMap* map) {
         bInverse = !bInverse;
         onward = bInverse ? &dest.NextLinkPointIdx : &dest.PreLinkPointIdx;
     }
-    DestNextLinePointIdxList = *onward;
+    CopyLinks(DestNextLinePointIdxList, *onward);
 
     for (size_t k = 1; k < dest.NextLinkPointIdx.size(); ++k) {
         const int branch = dest.NextLinkPointIdx[k];
-        if (!ValidIndex(list, branch) || list[static_cast<size_t>(branch)].bSelected) continue;
+        if (!ValidIndex(count, branch) || list[static_cast<size_t>(branch)].bSelected) continue;
         SelectLinePoint(list[static_cast<size_t>(branch)], true);
         if (GameManager* manager = GameManager::Instance()) manager->NewMovePoint(branch, eActor, 0.0f);
     }
 
+    // Spawning does not change the point list, so `count` still holds.
     const std::vector<int>& next = DestNextLinePointIdxList;
-    if (!next.empty() && ValidIndex(list, next[0]) && !list[static_cast<size_t>(next[0])].bSelected) {
+    if (!next.empty() && ValidIndex(count, next[0]) && !list[static_cast<size_t>(next[0])].bSelected) {
         PreIdx = CurrentIdx;
         CurrentIdx = DestLinePoint;
         return true;

@@ -55,6 +55,8 @@ public:
     int CurrentLinePoint = -1;      // index of the segment's start point
     int DestLinePoint = -1;         // index of the segment's end point
 
+    MovePoint();
+
     // Prepares the dot at point _CurrentIdx. AddedDistance has no effect.
     void Init(int _CurrentIdx, bool _bInverse, std::vector<LinePoint>& _LinePointList, lc::eActor _eActor,
               int _SeqIdx, float AddedDistance);
@@ -88,6 +90,14 @@ private:
     void RotateCollider();
     void SetupTrail();
 
+    // The segment last moved along, as its end positions and its length.
+    struct Segment {
+        Vector3 from{};
+        Vector3 to{};
+        float length = 0.0f;
+    };
+    const Segment& MeasureSegment(const Vector3& from, const Vector3& to);
+
     Transform* ownTransform_ = nullptr;
     // Set by SetEnd together with the sprite; the movement step reads this
     // rather than the sprite.
@@ -98,6 +108,7 @@ private:
     int rotatedFrom_ = -1;
     int rotatedTo_ = -1;
     Quaternion colliderTurn_{};  // the collider's turn as last set
+    Segment segment_;
 };
 
 }  // namespace lc

@@ -13,7 +13,7 @@ namespace lc {
 
 class MovePoint;
 
-struct LinePoint {
+struct alignas(64) LinePoint {
     Vector3 CurrentPoint{};
     int PointIdx = 0;
     // Claimed by a dot in the current play.

@@ -8,8 +8,6 @@ namespace lc {
 
 Component::~Component() { World::Current().UnregisterComponent(this); }
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
-
 const std::string& Component::name() const {
     static const std::string kNone;
     return owner_ ? owner_->name() : kNone;

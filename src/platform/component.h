@@ -19,7 +19,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return owner_; }
-    Transform* transform() const;
+    inline Transform* transform() const;
     const std::string& name() const;
 
     // A disabled component gets no FixedUpdate/Update/LateUpdate and no contacts.
@@ -71,6 +71,7 @@ private:
 #include "platform/game_object.h"
 
 namespace lc {
+inline Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 template <typename T> T* Component::GetComponent() const { return owner_->template GetComponent<T>(); }
 template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->template GetComponentInChildren<T>(includeInactive);

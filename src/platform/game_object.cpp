@@ -34,18 +34,21 @@ void GameObject::AttachComponent(std::unique_ptr<Component> comp) {
 
 bool GameObject::IsComponentDestroying(const Component* c) { return c->destroying_; }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-        const GameObject* g = t->gameObject();
-        if (!g->activeSelf_ || g->destroyPending_) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_ ? transform_->parent() : nullptr;
+    const bool now = activeSelf_ && !destroyPending_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    // The children's flags follow only from this one and their own.
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (!transform_) return;
+    for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     const bool was = activeInHierarchy();
     activeSelf_ = value;
+    RefreshActiveInHierarchy();
     World::Current().OnHierarchyActivityChanged(this, was);
 }
 

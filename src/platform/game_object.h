@@ -27,7 +27,9 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by every change of an active flag, a destroy mark or a
+    // parent, so that the many queries per frame need no walk up the hierarchy.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
 
     const std::string& tag() const { return tag_; }
@@ -89,11 +91,15 @@ private:
     void AttachComponent(std::unique_ptr<Component> comp);
     static bool IsComponentDestroying(const Component* c);
     void CollectDepthFirst(std::vector<const GameObject*>& out, bool includeInactive) const;
+    // Recomputes the cached flag from the object's own flags and its parent's,
+    // and passes a change on to the children.
+    void RefreshActiveInHierarchy();
 
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    bool activeInHierarchy_ = true;
     bool isRoot_ = false;
     int layer_ = 0;
     int scene_ = 0;

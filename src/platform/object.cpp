@@ -5,7 +5,7 @@ namespace detail {
 
 // Never destroyed: objects may outlive static destruction at process exit.
 std::vector<Slot>& SlotTable::slots() {
-    static auto* s = new std::vector<Slot>();
+    static auto* s = new std::vector<Slot>(1, Slot{});  // slot 0: reserved, never handed out
     return *s;
 }
 std::vector<uint32_t>& SlotTable::freeList() {
@@ -23,6 +23,7 @@ uint32_t SlotTable::Acquire(Object* obj) {
         return i;
     }
     s.push_back(Slot{obj, 1});
+    first_ = s.data();
     return static_cast<uint32_t>(s.size() - 1);
 }
 

@@ -23,10 +23,13 @@ class SlotTable {
 public:
     static uint32_t Acquire(Object* obj);
     static void Release(uint32_t index);
+    // Inline: every handle read in the frame loop comes through here. A
+    // non-empty handle was taken from a live object, and slots are never
+    // removed, so its index is inside the table. An empty handle (index 0,
+    // generation 0) needs no test of its own: slot 0 is never handed out and no
+    // generation is 0, so it reads as null like any stale handle.
     static Object* Resolve(uint32_t index, uint32_t generation) {
-        auto& s = slots();
-        if (index >= s.size()) return nullptr;
-        const Slot& slot = s[index];
+        const Slot& slot = first_[index];
         return slot.generation == generation ? slot.ptr : nullptr;
     }
     static uint32_t Generation(uint32_t index) { return slots()[index].generation; }
@@ -34,6 +37,11 @@ public:
 private:
     static std::vector<Slot>& slots();
     static std::vector<uint32_t>& freeList();
+    // The table's first slot: the reserved slot 0 alone until the first object
+    // is made, then the table's storage (moved whenever the table grows).
+    // Constant-initialised, so usable from any static initialiser.
+    static inline const Slot kReserved[1] = {};
+    static inline const Slot* first_ = kReserved;
 };
 }  // namespace detail
 
@@ -71,10 +79,7 @@ public:
     template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const {
-        if (generation_ == 0) return nullptr;
-        return static_cast<T*>(detail::SlotTable::Resolve(index_, generation_));
-    }
+    T* Get() const { return static_cast<T*>(detail::SlotTable::Resolve(index_, generation_)); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -59,6 +59,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     uint64_t id = nextId_++;
     h.promise().id = id;
     entries_.emplace(id, Entry{id, 0, owner->SlotIndex(), owner->SlotGeneration(), h});
+    CountOwned(owner->SlotIndex(), +1);
     Resume(id);
     return RoutineHandle{Find(id) ? id : 0};
 }
@@ -70,6 +71,7 @@ bool RoutineScheduler::AdoptChild(Routine::Handle parent, Routine child) {
     uint64_t id = nextId_++;
     h.promise().id = id;
     entries_.emplace(id, Entry{id, p->id, p->ownerSlot, p->ownerGeneration, h});
+    CountOwned(p->ownerSlot, +1);
     Resume(id);
     if (!Find(id)) return false;  // finished at once: the parent goes on
     Entry* again = Find(parent.promise().id);
@@ -137,6 +139,7 @@ void RoutineScheduler::Finish(uint64_t id) {
     if (!e) return;
     Routine::Handle h = e->handle;
     e->handle = {};
+    CountOwned(e->ownerSlot, -1);
     // Children die with their parent.
     std::vector<uint64_t> children;
     for (auto& [cid, c] : entries_)
@@ -161,9 +164,16 @@ void RoutineScheduler::Stop(RoutineHandle h) {
     Finish(h.id);
 }
 
+void RoutineScheduler::CountOwned(uint32_t slot, int delta) {
+    if (slot >= ownedBySlot_.size()) ownedBySlot_.resize(slot + 1, 0);
+    ownedBySlot_[slot] = static_cast<uint32_t>(static_cast<int64_t>(ownedBySlot_[slot]) + delta);
+}
+
 void RoutineScheduler::StopAll(const Component* owner) {
     if (!owner) return;
     const uint32_t slot = owner->SlotIndex(), generation = owner->SlotGeneration();
+    // Deactivating a dot asks this of every component: most own no routine.
+    if (slot >= ownedBySlot_.size() || ownedBySlot_[slot] == 0) return;
     // Most components own no routine: look before allocating anything.
     auto owns = [&](const Entry& e) { return e.handle && e.ownerSlot == slot && e.ownerGeneration == generation; };
     bool any = false;
@@ -198,6 +208,7 @@ void RoutineScheduler::Clear() {
     for (auto& [id, e] : entries_)
         if (e.handle) { e.handle.destroy(); e.handle = {}; }
     entries_.clear();
+    ownedBySlot_.clear();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle h) const { return Find(h.id) != nullptr; }

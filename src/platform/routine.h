@@ -141,8 +141,11 @@ private:
     void Resume(uint64_t id);
     void Finish(uint64_t id);
     void Compact();
+    void CountOwned(uint32_t slot, int delta);
 
     std::map<uint64_t, Entry> entries_;  // by id = start order; nodes are stable
+    // Live routines per owner slot (any generation): a zero lets StopAll skip the walk.
+    std::vector<uint32_t> ownedBySlot_;
     uint64_t nextId_ = 1;
     uint64_t running_ = 0;
     int depth_ = 0;

@@ -69,6 +69,7 @@ void Transform::DetachFromParent() {
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
+        gameObject()->RefreshActiveInHierarchy();
     }
 }
 
@@ -91,6 +92,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         w.AddRoot(go);
     }
+    go->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
@@ -106,13 +108,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::PositionUnderParent() const { return parent_->localToWorldMatrix().MultiplyPoint(localPosition_); }
 
-void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p;
-}
+void Transform::SetPositionUnderParent(Vector3 p) { localPosition_ = parent_->worldToLocalMatrix().MultiplyPoint(p); }
 
 Quaternion Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;

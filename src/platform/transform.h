@@ -36,8 +36,14 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e.x, e.y, e.z); }
 
-    Vector3 position() const;
-    void SetPosition(Vector3 p);
+    // A root's world position is its local one; dots move every physics step.
+    Vector3 position() const { return parent_ ? PositionUnderParent() : localPosition_; }
+    void SetPosition(Vector3 p) {
+        if (parent_)
+            SetPositionUnderParent(p);
+        else
+            localPosition_ = p;
+    }
     Quaternion rotation() const;
     void SetRotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
@@ -55,6 +61,8 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    Vector3 PositionUnderParent() const;
+    void SetPositionUnderParent(Vector3 p);
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -133,25 +133,42 @@ void World::UnregisterComponent(Component* c) {
     c->registryIndex_ = static_cast<size_t>(-1);
 }
 
-void World::Guarded(Component* c, void (*call)(Component*)) {
+namespace {
+// Logs the exception in flight; called from a catch handler. Kept out of line
+// so that the guarded call sites stay small.
+void LogHookFailure(const Component* c) {
     try {
-        call(c);
+        throw;
     } catch (const std::exception& e) {
         Debug::LogException(std::string(c->name()) + ": " + e.what());
     } catch (...) {
         Debug::LogException(std::string(c->name()) + ": unknown failure");
     }
 }
+}  // namespace
+
+// A template, so that the hooks' lambdas inline instead of going through a
+// function pointer: activation of pooled dots calls several per object.
+template <typename Call>
+void World::Guarded(Component* c, Call call) {
+    try {
+        call(c);
+    } catch (...) {
+        LogHookFailure(c);
+    }
+}
+
+bool World::Awaken(Component* c) {
+    Ref<Component> alive(c);
+    c->awoken_ = true;
+    Guarded(c, [](Component* x) { x->Awake(); });
+    return static_cast<bool>(alive);
+}
 
 void World::AwakeAndEnable(Component* c) {
     GameObject* go = c->gameObject();
     if (!go || c->destroying_ || !go->activeInHierarchy()) return;
-    Ref<Component> alive(c);
-    if (!c->awoken_) {
-        c->awoken_ = true;
-        Guarded(c, [](Component* x) { x->Awake(); });
-        if (!alive) return;
-    }
+    if (!c->awoken_ && !Awaken(c)) return;
     if (c->enabled_ && !c->onEnableCalled_ && go->activeInHierarchy() && !c->destroying_) {
         c->onEnableCalled_ = true;
         Guarded(c, [](Component* x) { x->OnEnable(); });
@@ -253,6 +270,7 @@ void World::QueueDestroy(GameObject* go) {
     if (!go || go->destroyPending_) return;
     const bool wasActive = go->activeInHierarchy();
     go->destroyPending_ = true;
+    go->RefreshActiveInHierarchy();
     destroyObjects_.push_back(Ref<GameObject>(go));
     OnHierarchyActivityChanged(go, wasActive);
 }
@@ -273,6 +291,7 @@ void World::DestroyNow(GameObject* go) {
     Ref<GameObject> alive(go);
     const bool wasActive = go->activeInHierarchy();
     go->destroyPending_ = true;
+    go->RefreshActiveInHierarchy();
     if (wasActive) OnHierarchyActivityChanged(go, true);
     if (!alive) return;
 
@@ -283,6 +302,7 @@ void World::DestroyNow(GameObject* go) {
         const_cast<GameObject*>(g)->destroyPending_ = true;
         for (auto& c : g->components_) comps.push_back(Ref<Component>(c.get()));
     }
+    go->RefreshActiveInHierarchy();
     for (auto& r : comps) {
         Component* c = r.Get();
         if (!c) continue;

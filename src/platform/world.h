@@ -88,7 +88,11 @@ public:
 
 private:
     void RunPhase(void (*call)(Component*));
-    void Guarded(Component* c, void (*call)(Component*));
+    // Runs Awake once; false when the component did not survive it.
+    bool Awaken(Component* c);
+    // Runs one hook, logging what it throws; only used (and defined) in world.cpp.
+    template <typename Call>
+    void Guarded(Component* c, Call call);
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> roots_;

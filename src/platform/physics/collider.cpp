@@ -9,6 +9,9 @@
 
 namespace lc {
 
+// A collider never outlives its place in the registry.
+Collider::~Collider() { Physics::Unregister(this); }
+
 int Collider::layer() const { return gameObject()->layer(); }
 void Collider::OnEnable() { Physics::Register(this); }
 void Collider::OnDisable() { Physics::Unregister(this); }

@@ -16,6 +16,7 @@ namespace lc {
 
 class Collider : public Component {
 public:
+    ~Collider() override;
     bool isTrigger = false;
     // First hit of the world-space segment; false on a miss.
     virtual bool Cast(Vector3 from, Vector3 to, RayHit& hit) const = 0;
@@ -27,6 +28,12 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Physics;
+    // Place in the physics registry while registered: dots register and leave
+    // it in large numbers during play, so neither may search the registry.
+    size_t physicsSlot_ = static_cast<size_t>(-1);
 };
 
 class MeshCollider : public Collider {

@@ -13,8 +13,16 @@
 namespace lc {
 namespace {
 
+constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
 struct Registry {
-    std::vector<Collider*> colliders;  // by creation order
+    // Registered colliders; a collider that leaves leaves a null behind, so
+    // that leaving is O(1) and the others keep their places and order.
+    std::vector<Collider*> colliders;
+    size_t vacant = 0;
+    // Whether `colliders` is in creation order (instance id); re-sorted lazily.
+    bool ordered = true;
+    int64_t highestId = 0;
     std::set<std::pair<int64_t, int64_t>> touching;
     std::bitset<32 * 32> ignore;
 };
@@ -23,6 +31,29 @@ Registry& Reg() {
     static auto* r = new Registry();  // outlives the world at process exit
     return *r;
 }
+
+int64_t IdOf(const Collider* c) { return c->GetInstanceID(); }
+
+}  // namespace
+
+// Drops the vacant places and, when needed, restores creation order, so that
+// every walk of the registry sees the colliders as if kept sorted throughout.
+const std::vector<Collider*>& Physics::OrderedColliders() {
+    Registry& reg = Reg();
+    if (reg.ordered && reg.vacant == 0) return reg.colliders;
+    std::erase(reg.colliders, nullptr);
+    reg.vacant = 0;
+    if (!reg.ordered) {
+        std::sort(reg.colliders.begin(), reg.colliders.end(),
+                  [](const Collider* a, const Collider* b) { return IdOf(a) < IdOf(b); });
+        reg.ordered = true;
+    }
+    reg.highestId = reg.colliders.empty() ? 0 : IdOf(reg.colliders.back());
+    for (size_t i = 0; i < reg.colliders.size(); ++i) reg.colliders[i]->physicsSlot_ = i;
+    return reg.colliders;
+}
+
+namespace {
 
 bool Usable(const Collider* c) { return c->isActiveAndEnabled() && !c->gameObject()->IsDestroyPending(); }
 
@@ -56,20 +87,30 @@ Transform* RaycastHit::transform() const { return collider ? collider->transform
 int RaycastHit::layer() const { return collider ? collider->gameObject()->layer() : -1; }
 
 void Physics::Register(Collider* c) {
-    auto& v = Reg().colliders;
-    if (std::find(v.begin(), v.end(), c) != v.end()) return;
-    auto pos = std::lower_bound(v.begin(), v.end(), c, [](const Collider* a, const Collider* b) {
-        return a->GetInstanceID() < b->GetInstanceID();
-    });
-    v.insert(pos, c);
+    if (c->physicsSlot_ != kNoSlot) return;
+    Registry& reg = Reg();
+    // Pooled dots are handed out in creation order, so appending mostly keeps it.
+    if (IdOf(c) < reg.highestId) reg.ordered = false;
+    reg.highestId = std::max(reg.highestId, IdOf(c));
+    c->physicsSlot_ = reg.colliders.size();
+    reg.colliders.push_back(c);
     Install();
 }
 
-void Physics::Unregister(Collider* c) { std::erase(Reg().colliders, c); }
+void Physics::Unregister(Collider* c) {
+    const size_t slot = c->physicsSlot_;
+    if (slot == kNoSlot) return;
+    Registry& reg = Reg();
+    c->physicsSlot_ = kNoSlot;
+    reg.colliders[slot] = nullptr;
+    ++reg.vacant;
+    // Compacting re-numbers every collider: only once the holes dominate.
+    if (reg.vacant > 16 && reg.vacant * 2 > reg.colliders.size()) OrderedColliders();
+}
 
 bool Physics::Linecast(Vector3 from, Vector3 to, RaycastHit& hit, int layerMask) {
     bool found = false;
-    for (Collider* c : Reg().colliders) {
+    for (Collider* c : OrderedColliders()) {
         if (!(layerMask & (1 << c->layer())) || !Usable(c)) continue;
         RayHit h;
         if (!c->Cast(from, to, h)) continue;
@@ -111,7 +152,7 @@ void Physics::ProcessContacts() {
         Bounds b;
     };
     std::vector<Item> items;
-    for (Collider* c : reg.colliders)
+    for (Collider* c : OrderedColliders())
         if (c->ReportsContacts() && Usable(c)) items.push_back({c, c->WorldBounds()});
     // Sweep along x: only boxes that overlap in x are tested exactly.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {

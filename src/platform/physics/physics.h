@@ -3,6 +3,8 @@
 // Contacts are found after FixedUpdate in each physics step; OnCollisionEnter is
 // delivered to both objects' components after every pair has been found.
 
+#include <vector>
+
 #include "platform/math.h"
 #include "platform/physics/layers.h"
 
@@ -51,6 +53,9 @@ public:
     // Internal: colliders register while enabled on an active object.
     static void Register(Collider* c);
     static void Unregister(Collider* c);
+
+private:
+    static const std::vector<Collider*>& OrderedColliders();
 };
 
 }  // namespace lc
