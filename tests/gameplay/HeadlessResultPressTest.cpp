@@ -11,6 +11,7 @@
 
 #include "content/Content.h"
 #include "frame/HeadlessRun.h"
+#include "gamedata/GameDataGenerator.h"
 #include "gamedata/GameInfo.h"
 #include "gameplay/GameManager.h"
 #include "support/engine_fixture.h"
@@ -34,7 +35,14 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-class HeadlessResultPressTest : public testing::EngineTest {};
+class HeadlessResultPressTest : public testing::EngineTest {
+protected:
+    // A run boots the game, which loads every table; the tests after this one load their own.
+    void TearDown() override {
+        GameDataGenerator().Unload();
+        EngineTest::TearDown();
+    }
+};
 
 TEST_F(HeadlessResultPressTest, PressingVictoryOpensTheNextStage) {
     HeadlessOptions run;
