@@ -272,12 +272,7 @@ void MovePoint::MoveStep(float deltaTime) {
         MovingDirection = Vector3{position.x - from.x, position.y - from.y, position.z - from.z};
         // The angle depends only on the segment, so it is worked out once per segment.
         if (rotatedFrom_ != CurrentLinePoint || rotatedTo_ != DestLinePoint) RotateCollider();
-        if (ThisPointMoveAlpha != 1.0f) {
-            const LinePoint& dest = list[static_cast<size_t>(destIdx)];
-            const std::vector<int>& onward = bInverse ? dest.NextLinkPointIdx : dest.PreLinkPointIdx;
-            __builtin_prefetch(onward.data());
-            return;
-        }
+        if (ThisPointMoveAlpha != 1.0f) return;
         AccAlpha = 0.0f;
         MovingDist_CurPoint = TotalMovingDist;
         if (!Arrive(list, map)) return;

@@ -165,14 +165,21 @@ bool World::Awaken(Component* c) {
     return static_cast<bool>(alive);
 }
 
+// Small and defined ahead of its users so that it inlines: re-activating a
+// pooled object runs it for every component.
+inline void World::EnableIfDue(Component* c) {
+    const GameObject* go = c->gameObject();
+    if (c->enabled_ && !c->onEnableCalled_ && !c->destroying_ && go && go->activeInHierarchy()) {
+        c->onEnableCalled_ = true;
+        Guarded(c, [](Component* x) { x->OnEnable(); });
+    }
+}
+
 void World::AwakeAndEnable(Component* c) {
     GameObject* go = c->gameObject();
     if (!go || c->destroying_ || !go->activeInHierarchy()) return;
     if (!c->awoken_ && !Awaken(c)) return;
-    if (c->enabled_ && !c->onEnableCalled_ && go->activeInHierarchy() && !c->destroying_) {
-        c->onEnableCalled_ = true;
-        Guarded(c, [](Component* x) { x->OnEnable(); });
-    }
+    EnableIfDue(c);
 }
 
 void World::DeliverCollision(Component* c, const Collision& collision) {
@@ -187,7 +194,6 @@ namespace {
 // Activation is frequent (pooled dots) and may nest through OnEnable/OnDisable
 // hooks; each nesting level reuses its own buffers instead of allocating.
 struct ActivationBuffers {
-    std::vector<const GameObject*> subtree;
     std::vector<Ref<Component>> comps;
 };
 std::vector<std::unique_ptr<ActivationBuffers>>& BufferStack() {
@@ -195,6 +201,12 @@ std::vector<std::unique_ptr<ActivationBuffers>>& BufferStack() {
     return *stack;
 }
 int g_activationDepth = 0;
+
+// Every component of the subtree: depth first, self first, each object's in order.
+void CollectComponents(const GameObject* go, std::vector<Ref<Component>>& out) {
+    for (const auto& c : go->components()) out.emplace_back(c.get());
+    for (const Transform* child : go->transform()->children()) CollectComponents(child->gameObject(), out);
+}
 }  // namespace
 
 void World::OnHierarchyActivityChanged(GameObject* root, bool wasActive) {
@@ -204,17 +216,16 @@ void World::OnHierarchyActivityChanged(GameObject* root, bool wasActive) {
     if (static_cast<int>(stack.size()) <= g_activationDepth) stack.push_back(std::make_unique<ActivationBuffers>());
     ActivationBuffers& buf = *stack[static_cast<size_t>(g_activationDepth)];
     ++g_activationDepth;
-    buf.subtree.clear();
     buf.comps.clear();
-    root->CollectDepthFirst(buf.subtree, true);
-    for (const GameObject* g : buf.subtree)
-        for (auto& c : g->components_) buf.comps.push_back(Ref<Component>(c.get()));
+    CollectComponents(root, buf.comps);
     for (auto& r : buf.comps) {
         Component* c = r.Get();
         if (!c) continue;
         if (nowActive) {
-            if (constructionDepth_ > 0 && !c->awoken_) continue;  // the scope will wake it
-            AwakeAndEnable(c);
+            if (c->awoken_)
+                EnableIfDue(c);  // all that AwakeAndEnable would do
+            else if (constructionDepth_ == 0)
+                AwakeAndEnable(c);  // else the scope will wake it
         } else {
             if (!c->gameObject()->activeInHierarchy()) routines_.StopAll(c);
             if (c->onEnableCalled_ && !c->gameObject()->activeInHierarchy()) {

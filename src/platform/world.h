@@ -90,6 +90,8 @@ private:
     void RunPhase(void (*call)(Component*));
     // Runs Awake once; false when the component did not survive it.
     bool Awaken(Component* c);
+    // Runs OnEnable when the component is enabled on an active object and it has not run yet.
+    void EnableIfDue(Component* c);
     // Runs one hook, logging what it throws; only used (and defined) in world.cpp.
     template <typename Call>
     void Guarded(Component* c, Call call);

@@ -155,6 +155,34 @@ TEST_F(LifecycleTest, LookupsSearchDepthFirstSelfFirstAndSkipInactive) {
     EXPECT_EQ(root->transform()->Find("a/a1"), a1->transform());
 }
 
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsReparentingParentsAndDestroy) {
+    auto* root = GameObject::Create("root");
+    auto* mid = GameObject::Create("mid", root->transform());
+    auto* leaf = GameObject::Create("leaf", mid->transform());
+    leaf->AddComponent<Recorder>();
+    auto* off = GameObject::Create("off");
+    off->SetActive(false);
+    g_calls.clear();
+
+    leaf->transform()->SetParent(off->transform());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    leaf->transform()->SetParent(mid->transform());
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"}));
+
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    mid->SetActive(false);  // switched off below an inactive parent
+    root->SetActive(true);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    mid->SetActive(true);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+
+    GameObject::Destroy(mid);  // deferred, but inactive at once, with all below it
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_TRUE(root->activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, WorldPositionStaysWhenReparenting) {
     auto* p = GameObject::Create("p");
     p->transform()->SetPosition({1, 2, 0});

@@ -101,6 +101,23 @@ TEST_F(PhysicsWorldTest, LayersThatDoNotInteractReportNothing) {
     EXPECT_EQ(c->GetComponent<ContactLog>()->hits, std::vector<std::string>{"a"});
 }
 
+TEST_F(PhysicsWorldTest, EqualHitsGoToTheEarliestColliderWhateverTheOrderOfEnabling) {
+    // Spheres at one place: a cast meets them all at the same distance.
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < 40; ++i) spheres.push_back(Ball("b", {0, 0, 0}, 0)->GetComponent<SphereCollider>());
+    RaycastHit hit;
+    // Enough leave for the registry to compact itself.
+    for (int i = 0; i < 30; ++i) spheres[static_cast<size_t>(i)]->SetEnabled(false);
+    ASSERT_TRUE(Physics::Linecast({-2, 0, 0}, {2, 0, 0}, hit));
+    EXPECT_EQ(hit.collider, spheres[30]);
+    for (int i = 29; i >= 0; --i) spheres[static_cast<size_t>(i)]->SetEnabled(true);
+    ASSERT_TRUE(Physics::Linecast({-2, 0, 0}, {2, 0, 0}, hit));
+    EXPECT_EQ(hit.collider, spheres[0]);
+    GameObject::DestroyImmediate(spheres[0]->gameObject());
+    ASSERT_TRUE(Physics::Linecast({-2, 0, 0}, {2, 0, 0}, hit));
+    EXPECT_EQ(hit.collider, spheres[1]);
+}
+
 TEST_F(PhysicsWorldTest, InactiveCollidersAreIgnored) {
     auto* ball = GameObject::Create("ball");
     ball->AddComponent<SphereCollider>();

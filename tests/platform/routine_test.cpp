@@ -163,5 +163,17 @@ TEST_F(RoutineTest, RoutineThatDestroysItsOwnObjectNeverRunsAfterwards) {
     EXPECT_EQ(World::Current().Routines().Count(), 0u);
 }
 
+TEST_F(RoutineTest, DeactivationStopsWhatStillRunsAfterOtherRoutinesEnded) {
+    host->StartCoroutine(host->Parent());  // a parent and its child, both ending
+    host->StopCoroutine(host->StartCoroutine(host->Counter()));
+    driver.RunFrames(3);
+    host->StartCoroutine(host->Counter());
+    driver.RunFrames(1);
+    const int before = host->resumes;
+    host->gameObject()->SetActive(false);
+    driver.RunFrames(2);
+    EXPECT_EQ(host->resumes, before);
+}
+
 }  // namespace
 }  // namespace lc
