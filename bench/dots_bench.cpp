@@ -113,6 +113,8 @@ int ClaimedPoints(const GameMap& map) {
     return claimed;
 }
 
+// Checked after each run: the manager's count of ended dots, which the loops
+// stop on, must agree with the dots themselves.
 bool AllEnded(const GameManager& manager) {
     for (const Ref<MovePoint>& d : manager.MovePointList)
         if (d && !d->IsEnd()) return false;
@@ -146,26 +148,33 @@ void Measure(benchmark::State& state, Run run) {
     World::Reset();
 }
 
+// Out of line so that a profiler shows the measured work on its own. Like an
+// engine's list of fixed-step receivers, `live` holds the enabled dots in spawn
+// order: new dots join it after the step they were spawned in, ended ones
+// (disabled by SetEnd) leave it.
+[[gnu::noinline]] void RunDotSteps(Stage& s) {
+    std::vector<MovePoint*> live;
+    live.reserve(s.manager->MovePointList.size() + 64);
+    size_t joined = 0;
+    for (int step = 0; step < 100000 && !s.manager->IsAllMovePointEnd(); ++step) {
+        const std::vector<Ref<MovePoint>>& dots = s.manager->MovePointList;
+        for (; joined < dots.size(); ++joined)
+            if (MovePoint* d = dots[joined].Get(); d && d->enabled()) live.push_back(d);
+        for (MovePoint* d : live) d->MoveStep(kStep);
+        g_dotSteps += static_cast<long>(live.size());
+        std::erase_if(live, [](const MovePoint* d) { return !d->enabled(); });
+        s.map->MeshColorApply();
+    }
+}
+
 void BM_DotRun(benchmark::State& state) {
-    Measure(state, [](Stage& s) {
-        for (int step = 0; step < 100000 && !AllEnded(*s.manager); ++step) {
-            // Dots spawned in a step move from the next one, as in the engine.
-            const size_t live = s.manager->MovePointList.size();
-            // As the engine does, only enabled dots take part in a physics step.
-            for (size_t k = 0; k < live; ++k)
-                if (MovePoint* d = s.manager->MovePointList[k].Get(); d && d->enabled()) {
-                    d->MoveStep(kStep);
-                    ++g_dotSteps;
-                }
-            s.map->MeshColorApply();
-        }
-    });
+    Measure(state, [](Stage& s) { RunDotSteps(s); });
 }
 BENCHMARK(BM_DotRun)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_DotRunFrames(benchmark::State& state) {
     Measure(state, [](Stage& s) {
-        for (int frame = 0; frame < 100000 && !AllEnded(*s.manager); ++frame) {
+        for (int frame = 0; frame < 100000 && !s.manager->IsAllMovePointEnd(); ++frame) {
             Engine::Frame(kStep);
             s.map->MeshColorApply();
         }

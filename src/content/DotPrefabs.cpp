@@ -20,6 +20,7 @@ namespace {
 
 // Dots draw over the trails (2100, 2101).
 constexpr int kDotSortingOrder = 2200;
+constexpr size_t kTrailMaterialNameRoom = 48;
 
 SpritePtr SharedSprite(Sprite::Shape shape, const char* name, float size) {
     auto sprite = std::make_shared<Sprite>();
@@ -72,8 +73,10 @@ GameObject* BuildMovePoint() {
     // The trail shows the stretch the dot has claimed, so it keeps the line's
     // width all the way back to where the dot set out.
     trail->startWidth = trail->endWidth = 0.15f;
-    // The dot's own copy, tinted when it starts to run.
+    // The dot's own copy, tinted and named when it starts to run; the name gets
+    // its room here so that starting a pooled dot does not allocate.
     trail->material = std::make_shared<Material>();
+    trail->material->name.reserve(kTrailMaterialNameRoom);
     auto* point = go->AddComponent<MovePoint>();
     point->MovePointImage = sprite;
     point->PointTrailRederer = trail;

@@ -10,6 +10,7 @@
 // GameManager_Dots.cpp (spawning, the dot pool, end count).
 
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "gamedata/StageInfo.h"
@@ -71,7 +72,8 @@ public:
 
     // ---- Dots ------------------------------------------------------------------------
     std::vector<Ref<MovePoint>> MovePointList;         // every dot of the attempt, spawn order
-    std::vector<Ref<MovePoint>> PreLoadMovePointList;  // spare dot objects
+    // Spare dot objects, handed out from the front.
+    std::deque<Ref<MovePoint>> PreLoadMovePointList;
     int MoveEndPointCnt = 0;
 
     // ---- Percentages: entry 0 is the player's colour -----------------------------------

@@ -61,7 +61,7 @@ MovePoint* GameManager::GetMovePoint(eActor Actor) {
     MovePoint* point = nullptr;
     while (!point && !PreLoadMovePointList.empty()) {
         point = PreLoadMovePointList.front().Get();
-        PreLoadMovePointList.erase(PreLoadMovePointList.begin());
+        PreLoadMovePointList.pop_front();
     }
     if (!point) point = NewPooledDot();
     if (!point) return nullptr;
@@ -99,7 +99,6 @@ Routine GameManager::ReservedPreLoadMovePointList() {
     });
     DestoryPreLoadMovePointList();
     const int count = PreLoadMovePointCount();
-    PreLoadMovePointList.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         MovePoint* point = NewPooledDot();
         if (!point) break;

@@ -33,7 +33,8 @@ bool ValidIndex(const std::vector<LinePoint>& list, int idx) {
     return idx >= 0 && idx < static_cast<int>(list.size());
 }
 
-bool ValidIndex(int count, int idx) { return idx >= 0 && idx < count; }
+// One unsigned comparison covers both a negative index and one past the end.
+bool ValidIndex(size_t count, int idx) { return static_cast<size_t>(static_cast<unsigned>(idx)) < count; }
 
 bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
@@ -176,7 +177,9 @@ bool MovePoint::IsEnd() const {
 }
 
 void MovePoint::SetEnd() {
-    FindParts();
+    // Init has found the parts of a dot that ran; a dot that never did, or lost
+    // its sprite, looks for them now.
+    if (!ownTransform_ || !MovePointImage) FindParts();
     // A dot reports its end once, even when two contacts of one step end it.
     if (IsEnd()) return;
     MovePointImage->SetEnabled(false);
@@ -234,10 +237,9 @@ void MovePoint::MoveStep(float deltaTime) {
     std::vector<LinePoint>* points = Points();
     if (!points || !ownTransform_) return;
     std::vector<LinePoint>& list = *points;
-    GameMap* map = GameMap::Instance();
     float remaining = deltaTime * MoveSpeed;
-    int count = static_cast<int>(list.size());
     while (remaining > 0.0f) {
+        const size_t count = list.size();
         if (!ValidIndex(count, CurrentIdx)) {
             SetEnd();
             return;
@@ -247,7 +249,7 @@ void MovePoint::MoveStep(float deltaTime) {
         const int destIdx = links.empty() ? -1 : links[0];
         if (!ValidIndex(count, destIdx)) {
             // Nowhere to go from here: the graph changed under the dot.
-            ColourPoint(map, list, CurrentIdx);
+            ColourPoint(GameMap::Instance(), list, CurrentIdx);
             SetEnd();
             return;
         }
@@ -255,28 +257,31 @@ void MovePoint::MoveStep(float deltaTime) {
         DestLinePoint = destIdx;
         const Segment& segment = MeasureSegment(cur.CurrentPoint, list[static_cast<size_t>(destIdx)].CurrentPoint);
         const float d = segment.length;
-        DistToNextPoint = d;
         // Two points at one place are passed without using up any distance.
         const float alpha = d > 0.0f ? remaining / d + AccAlpha : 1.0f;
         const float t = std::min(alpha, 1.0f);
-        ThisPointMoveAlpha = t;
-        AccAlpha = alpha;
-        TotalMovingDist = MovingDist_CurPoint + d * t;
+        const float total = MovingDist_CurPoint + d * t;
         // Vector3::LerpUnclamped and the difference to `from`, written out per
         // component (the same operations in the same order).
         const Vector3 from = segment.from;
         const Vector3 to = segment.to;
         const Vector3 position{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t};
+        const Vector3 direction{position.x - from.x, position.y - from.y, position.z - from.z};
+        DistToNextPoint = d;
+        ThisPointMoveAlpha = t;
+        TotalMovingDist = total;
         TempPosition = position;
+        MovingDirection = direction;
         ownTransform_->SetPosition(position);
-        MovingDirection = Vector3{position.x - from.x, position.y - from.y, position.z - from.z};
         // The angle depends only on the segment, so it is worked out once per segment.
         if (rotatedFrom_ != CurrentLinePoint || rotatedTo_ != DestLinePoint) RotateCollider();
-        if (ThisPointMoveAlpha != 1.0f) return;
+        if (t != 1.0f) {
+            AccAlpha = alpha;
+            return;
+        }
         AccAlpha = 0.0f;
-        MovingDist_CurPoint = TotalMovingDist;
-        if (!Arrive(list, map)) return;
-        count = static_cast<int>(list.size());
+        MovingDist_CurPoint = total;
+        if (!Arrive(list)) return;
         if (d > 0.0f) remaining = (alpha - 1.0f) * d;
     }
 }
@@ -290,8 +295,9 @@ const MovePoint::Segment& MovePoint::MeasureSegment(const Vector3& from, const V
     return segment_;
 }
 
-bool MovePoint::Arrive(std::vector<LinePoint>& list, GameMap* map) {
-    const int count = static_cast<int>(list.size());
+bool MovePoint::Arrive(std::vector<LinePoint>& list) {
+    GameMap* map = GameMap::Instance();
+    const size_t count = list.size();
     LinePoint& dest = list[static_cast<size_t>(DestLinePoint)];
     if (dest.bSelected) {
         ColourPoint(map, list, DestLinePoint);

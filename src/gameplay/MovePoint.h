@@ -84,7 +84,7 @@ private:
     // The point list while its owner map lives.
     std::vector<LinePoint>* Points() const;
     // Arrival at DestLinePoint; false when the dot ended there.
-    bool Arrive(std::vector<LinePoint>& list, GameMap* map);
+    bool Arrive(std::vector<LinePoint>& list);
     void ColourPoint(int PointIdx);
     void ColourPoint(GameMap* map, const std::vector<LinePoint>& list, int PointIdx) const;
     void RotateCollider();

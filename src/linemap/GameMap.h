@@ -169,4 +169,16 @@ private:
     bool meshColoursPushed_ = false;
 };
 
+// Inline: every dot calls it on each point it claims.
+inline void GameMap::SetPointColor(const LinePoint& Point, Color PointColor) {
+    TempLinkedVertexIdxList = &Point.LinkedVertexIdxList;
+    const int count = static_cast<int>(ColorList.size());
+    for (auto it = TempLinkedVertexIdxList->rbegin(); it != TempLinkedVertexIdxList->rend(); ++it) {
+        if (*it < 0 || *it >= count) continue;
+        ColorList[static_cast<size_t>(*it)] = PointColor;
+        changedVertices_.push_back(*it);
+    }
+    TempLinkedVertexIdxList = nullptr;
+}
+
 }  // namespace lc

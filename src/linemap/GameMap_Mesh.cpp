@@ -41,17 +41,6 @@ void GameMap::ClearMeshColor(Color MeshColor) {
     meshColoursPushed_ = true;
 }
 
-void GameMap::SetPointColor(const LinePoint& Point, Color PointColor) {
-    TempLinkedVertexIdxList = &Point.LinkedVertexIdxList;
-    const int count = static_cast<int>(ColorList.size());
-    for (auto it = TempLinkedVertexIdxList->rbegin(); it != TempLinkedVertexIdxList->rend(); ++it) {
-        if (*it < 0 || *it >= count) continue;
-        ColorList[static_cast<size_t>(*it)] = PointColor;
-        changedVertices_.push_back(*it);
-    }
-    TempLinkedVertexIdxList = nullptr;
-}
-
 void GameMap::MeshColorApply() {
     MeshFilter* filter = MeshList.Get();
     if (!filter || !filter->sharedMesh) return;
