@@ -21,6 +21,7 @@
 #include "gameplay/MovePoint.h"
 #include "linemap/MapFile.h"
 #include "support/shipped_stages.h"
+#include "support/solution_run.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/engine.h"
@@ -162,13 +163,8 @@ void BM_StageFrameMidPlay(benchmark::State& state) {
         state.SkipWithError("no compiled stage with a solution script (set LINECLAIM_DATA_DIR)");
         return;
     }
-    lc::HeadlessOptions run;
-    run.mapFile = lc::testing::BuiltDataDir() / "maps" / (stage + ".map");
-    run.scriptFile = lc::testing::SourceRoot() / "tests" / "solutions" / (stage + ".script");
-    run.dataDir = lc::testing::BuiltDataDir();
-    run.seed = 1;
+    lc::HeadlessOptions run = lc::testing::SolutionRun(stage, lc::testing::BuiltDataDir());
     run.inMemoryStore = true;
-    run.registerContent = lc::RegisterAllContent;
 
     double logicMs = 0, drawMs = 0;
     int dotsAtStart = 0, dotsAtEnd = 0;

@@ -17,6 +17,7 @@
 #include "frame/HeadlessRun.h"
 #include "linemap/MapFile.h"
 #include "support/shipped_stages.h"
+#include "support/solution_run.h"
 #include "platform/log.h"
 
 namespace {
@@ -34,13 +35,8 @@ void BM_HeadlessStageAttempt(benchmark::State& state) {
         state.SkipWithError("no compiled stage with a solution script (set LINECLAIM_DATA_DIR)");
         return;
     }
-    lc::HeadlessOptions run;
-    run.mapFile = lc::testing::BuiltDataDir() / "maps" / (stage + ".map");
-    run.scriptFile = lc::testing::SourceRoot() / "tests" / "solutions" / (stage + ".script");
-    run.dataDir = lc::testing::BuiltDataDir();
-    run.seed = 1;
+    lc::HeadlessOptions run = lc::testing::SolutionRun(stage, lc::testing::BuiltDataDir());
     run.inMemoryStore = true;
-    run.registerContent = lc::RegisterAllContent;
 
     double gameSeconds = 0.0, attemptSeconds = 0.0, playSeconds = 0.0;
     for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include "content/Content.h"
 #include "frame/HeadlessRun.h"
 #include "support/engine_fixture.h"
+#include "support/solution_run.h"
 
 namespace lc {
 namespace {
@@ -38,13 +39,8 @@ std::vector<std::string> ShippedStages() {
 }
 
 HeadlessOptions MapRun(const std::string& stage) {
-    HeadlessOptions run;
-    run.mapFile = DataDir() / "maps" / (stage + ".map");
-    run.scriptFile = SourceRoot() / "tests" / "solutions" / (stage + ".script");
-    run.dataDir = DataDir();
-    run.seed = 1;
+    HeadlessOptions run = testing::SolutionRun(stage, DataDir());
     run.timeLimit = 120.0f;
-    run.registerContent = RegisterAllContent;
     return run;
 }
 

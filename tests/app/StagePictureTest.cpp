@@ -21,6 +21,7 @@
 #include "platform/headless/offscreen_renderer.h"
 #include "platform/ui/canvas.h"
 #include "support/engine_fixture.h"
+#include "support/solution_run.h"
 
 namespace lc {
 namespace {
@@ -122,13 +123,8 @@ protected:
     // Plays `stage` by its solution; the photograph is taken in the frame in
     // which the last dot has stopped, before the result is shown.
     void PlayAndPhotograph(const std::string& stage) {
-        HeadlessOptions run;
-        run.mapFile = DataDir() / "maps" / (stage + ".map");
-        run.scriptFile = SourceRoot() / "tests" / "solutions" / (stage + ".script");
-        run.dataDir = DataDir();
-        run.seed = 1;
+        HeadlessOptions run = testing::SolutionRun(stage, DataDir());
         run.timeLimit = 120.0f;
-        run.registerContent = RegisterAllContent;
         bool taken = false;
         std::string error;
         run.afterFrame = [&](float) {

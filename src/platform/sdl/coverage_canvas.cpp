@@ -69,6 +69,12 @@ ShapeScratch::Rim& CoverageCanvas::RimAt(ShapeScratch& scratch, int index) {
     return scratch.rim_[static_cast<size_t>(slot)];
 }
 
+ShapeEdge EdgeOf(const ShapeGeometry& shape, const OutlineEdge& e) {
+    const Vector2 a = shape.pixels[static_cast<size_t>(e.a)], b = shape.pixels[static_cast<size_t>(e.b)];
+    return ShapeEdge{a, b, OutwardNormal(a, b, shape.pixels[static_cast<size_t>(e.inner)]),
+                     shape.colors[static_cast<size_t>(e.a)], shape.colors[static_cast<size_t>(e.b)], Vector2::Distance(a, b)};
+}
+
 // Three passes: the pixels along the outline note what lies under them and how
 // much of them the shape covers; the triangles are written into the canvas; the
 // outline pixels are then blended from what lay under them.
@@ -79,10 +85,7 @@ void CoverageCanvas::DrawOpaque(const ShapeGeometry& shape, ShapeScratch& scratc
     }
     const uint16_t id = scratch.shape_;
     for (const OutlineEdge& e : shape.outline) {
-        const Vector2 a = shape.pixels[static_cast<size_t>(e.a)], b = shape.pixels[static_cast<size_t>(e.b)];
-        const Vector2 out = OutwardNormal(a, b, shape.pixels[static_cast<size_t>(e.inner)]);
-        const SDL_Color ca = shape.colors[static_cast<size_t>(e.a)], cb = shape.colors[static_cast<size_t>(e.b)];
-        const float length = Vector2::Distance(a, b);
+        const auto [a, b, out, ca, cb, length] = EdgeOf(shape, e);
         const Bounds r = WalkEdge(a, b, out, width_, height_, [&](const EdgePixel& p) {
             const bool alongside = p.along >= 0.0f && p.along <= length;
             if (!alongside && p.inside > 0.0f) return;  // beyond an end, inside: the next edge's

@@ -33,6 +33,15 @@ struct ShapeGeometry {
     std::span<const OutlineEdge> outline;
 };
 
+// An outline edge as it is walked: its ends, the outward unit normal, the
+// colours at the ends and its length.
+struct ShapeEdge {
+    Vector2 a, b, out;
+    SDL_Color ca, cb;
+    float length;
+};
+ShapeEdge EdgeOf(const ShapeGeometry& shape, const OutlineEdge& e);
+
 // Per-pixel state of the shape being drawn; one serves every canvas of its size.
 class ShapeScratch {
 public:

@@ -36,10 +36,7 @@ void CoverageCanvas::DrawTranslucent(const ShapeGeometry& shape, ShapeScratch& s
         Reach(r.x0, r.y0, r.x1, r.y1);
     }
     for (const OutlineEdge& e : shape.outline) {
-        const Vector2 a = shape.pixels[static_cast<size_t>(e.a)], b = shape.pixels[static_cast<size_t>(e.b)];
-        const Vector2 out = OutwardNormal(a, b, shape.pixels[static_cast<size_t>(e.inner)]);
-        const SDL_Color ca = shape.colors[static_cast<size_t>(e.a)], cb = shape.colors[static_cast<size_t>(e.b)];
-        const float length = Vector2::Distance(a, b);
+        const auto [a, b, out, ca, cb, length] = EdgeOf(shape, e);
         const Bounds r = WalkEdge(a, b, out, width_, height_, [&](const EdgePixel& p) {
             const uint8_t hits = pixels[p.index].hits;
             const bool alongside = p.along >= 0.0f && p.along <= length;
