@@ -23,7 +23,7 @@ void Component::SetEnabled(bool value) {
         World::Current().AwakeAndEnable(this);
     } else if (onEnableCalled_) {
         onEnableCalled_ = false;
-        OnDisable();
+        if (hasOnDisable_) OnDisable();
     }
 }
 

@@ -63,6 +63,9 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
+    // False when the class keeps the empty base hook (see GameObject::AddComponent).
+    bool hasOnEnable_ = true;
+    bool hasOnDisable_ = true;
     size_t registryIndex_ = static_cast<size_t>(-1);
 };
 

@@ -18,6 +18,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* go = owned.get();
     w.Adopt(std::move(owned));
     auto t = std::unique_ptr<Transform>(new Transform());
+    MarkInheritedHooks<Transform>(t.get());
     go->transform_ = t.get();
     go->AttachComponent(std::move(t));
     w.AddRoot(go);
@@ -28,8 +29,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 void GameObject::AttachComponent(std::unique_ptr<Component> comp) {
     Component* raw = comp.get();
     raw->owner_ = this;
+    World& w = World::Current();
+    w.BeforeHierarchyEdit();
     components_.push_back(std::move(comp));
-    World::Current().RegisterComponent(raw);
+    w.RegisterComponent(raw);
 }
 
 bool GameObject::IsComponentDestroying(const Component* c) { return c->destroying_; }
@@ -40,8 +43,17 @@ void GameObject::RefreshActiveInHierarchy() {
     // The children's flags follow only from this one and their own.
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    if (!transform_) return;
-    for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
+    if (transform_) PassActivityToChildren(now);
+}
+
+void GameObject::PassActivityToChildren(bool parentActive) {
+    for (Transform* child : transform_->children()) {
+        GameObject* g = child->gameObject();
+        const bool now = parentActive && g->activeSelf_ && !g->destroyPending_;
+        if (now == g->activeInHierarchy_) continue;
+        g->activeInHierarchy_ = now;
+        if (!g->transform_->children().empty()) g->PassActivityToChildren(now);
+    }
 }
 
 void GameObject::SetActive(bool value) {
@@ -49,7 +61,8 @@ void GameObject::SetActive(bool value) {
     const bool was = activeInHierarchy();
     activeSelf_ = value;
     RefreshActiveInHierarchy();
-    World::Current().OnHierarchyActivityChanged(this, was);
+    // Under an inactive parent only the own flag changes.
+    if (activeInHierarchy_ != was) World::Current().OnHierarchyActivityChanged(this, was);
 }
 
 void GameObject::SetLayer(int layer) { layer_ = layer & 31; }

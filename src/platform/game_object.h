@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = owned.get();
+        MarkInheritedHooks<T>(raw);
         AttachComponent(std::move(owned));
         return raw;
     }
@@ -90,10 +92,16 @@ private:
     GameObject(std::string name, int scene);
     void AttachComponent(std::unique_ptr<Component> comp);
     static bool IsComponentDestroying(const Component* c);
+    // Notes which of OnEnable/OnDisable the class leaves as the empty base hook,
+    // so that activating pooled objects skips those calls. A class that
+    // redeclares a hook (even without access from here) counts as having it.
+    template <typename T> static void MarkInheritedHooks(Component* c);
     void CollectDepthFirst(std::vector<const GameObject*>& out, bool includeInactive) const;
     // Recomputes the cached flag from the object's own flags and its parent's,
     // and passes a change on to the children.
     void RefreshActiveInHierarchy();
+    // Sets the children's cached flags below a parent whose flag is now `parentActive`.
+    void PassActivityToChildren(bool parentActive);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -114,6 +122,14 @@ private:
 #include "platform/world.h"
 
 namespace lc {
+
+template <typename T> void GameObject::MarkInheritedHooks(Component* c) {
+    using BaseHook = void (Component::*)();
+    if constexpr (requires { &T::OnEnable; })
+        c->hasOnEnable_ = !std::is_same_v<decltype(&T::OnEnable), BaseHook>;
+    if constexpr (requires { &T::OnDisable; })
+        c->hasOnDisable_ = !std::is_same_v<decltype(&T::OnDisable), BaseHook>;
+}
 
 template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<const GameObject*> order;

@@ -116,6 +116,9 @@ public:
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(RoutineHandle h);
     void StopAll(const Component* owner);
+    // False when no routine runs on the owner in this slot, so that StopAll
+    // would do nothing; deactivating a subtree asks it for every component.
+    bool MayOwnRoutines(uint32_t slot) const { return slot < ownedBySlot_.size() && ownedBySlot_[slot] != 0; }
     void Run(Phase phase);
     void Clear();
     bool IsRunning(RoutineHandle h) const;

@@ -41,6 +41,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
+    World::Current().BeforeHierarchyEdit();
     auto& list = parent_->children_;
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
@@ -67,6 +68,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::DetachFromParent() {
     if (parent_) {
+        World::Current().BeforeHierarchyEdit();
         std::erase(parent_->children_, this);
         parent_ = nullptr;
         gameObject()->RefreshActiveInHierarchy();
@@ -83,6 +85,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 ws = lossyScale();
 
     World& w = World::Current();
+    w.BeforeHierarchyEdit();
     if (parent_) DetachFromParent();
     else w.RemoveRoot(go);
     parent_ = newParent;

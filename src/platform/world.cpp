@@ -17,21 +17,17 @@ std::unique_ptr<World>& WorldSlot() {
     static auto* w = new std::unique_ptr<World>();
     return *w;
 }
-// Stays set while a world tears down, so that components dying with it still
-// reach their own world rather than a new one.
-World* g_current = nullptr;
 }  // namespace
 
-World& World::Current() {
-    if (g_current) return *g_current;
+World& World::CreateCurrent() {
     WorldSlot() = std::make_unique<World>();
-    return *g_current;
+    return *current_;
 }
 
 void World::Reset() { WorldSlot().reset(); }
 
 World::World() {
-    g_current = this;
+    current_ = this;
     scenes_.push_back(SceneRecord{"Base", kBaseScene, true, 0});
 }
 
@@ -46,7 +42,7 @@ World::~World() {
     }
     owned_.clear();
     routines_.Clear();
-    g_current = nullptr;
+    current_ = nullptr;
 }
 
 const World::SceneRecord* World::FindScene(int handle) const {
@@ -171,7 +167,7 @@ inline void World::EnableIfDue(Component* c) {
     const GameObject* go = c->gameObject();
     if (c->enabled_ && !c->onEnableCalled_ && !c->destroying_ && go && go->activeInHierarchy()) {
         c->onEnableCalled_ = true;
-        Guarded(c, [](Component* x) { x->OnEnable(); });
+        if (c->hasOnEnable_) Guarded(c, [](Component* x) { x->OnEnable(); });
     }
 }
 
@@ -192,15 +188,12 @@ void World::DeliverCollision(Component* c, const Collision& collision) {
 
 namespace {
 // Activation is frequent (pooled dots) and may nest through OnEnable/OnDisable
-// hooks; each nesting level reuses its own buffers instead of allocating.
-struct ActivationBuffers {
-    std::vector<Ref<Component>> comps;
-};
-std::vector<std::unique_ptr<ActivationBuffers>>& BufferStack() {
-    static auto* stack = new std::vector<std::unique_ptr<ActivationBuffers>>();
-    return *stack;
+// hooks; each nesting level reuses its own buffer for the rare copy of a walk.
+std::vector<Ref<Component>>& WalkBuffer(int depth) {
+    static auto* stack = new std::vector<std::unique_ptr<std::vector<Ref<Component>>>>();
+    while (static_cast<int>(stack->size()) <= depth) stack->push_back(std::make_unique<std::vector<Ref<Component>>>());
+    return *(*stack)[static_cast<size_t>(depth)];
 }
-int g_activationDepth = 0;
 
 // Every component of the subtree: depth first, self first, each object's in order.
 void CollectComponents(const GameObject* go, std::vector<Ref<Component>>& out) {
@@ -209,32 +202,140 @@ void CollectComponents(const GameObject* go, std::vector<Ref<Component>>& out) {
 }
 }  // namespace
 
+// An activity change of a subtree in progress. It covers the components that
+// the subtree had when it began. Hooks seldom change the hierarchy, so it walks
+// the live lists, and only when a change is about to happen (BeforeHierarchyEdit)
+// is the rest of the walk copied as handles, which then read as null for
+// whatever the change destroys.
+struct World::Walk {
+    GameObject* root;
+    GameObject* at = nullptr;  // owner of the component being visited
+    size_t index = 0;          // its place among at's components
+    Walk* outer = nullptr;
+    int depth = 0;
+    bool copied = false;
+
+    // What follows the visited component, in walk order.
+    void CopyRest(std::vector<Ref<Component>>& out) const {
+        const GameObject* go = at ? at : root;
+        const auto& comps = go->components();
+        for (size_t i = at ? index + 1 : 0; i < comps.size(); ++i) out.emplace_back(comps[i].get());
+        for (const Transform* child : go->transform()->children()) CollectComponents(child->gameObject(), out);
+        for (const Transform* t = go->transform(); t->gameObject() != root; t = t->parent()) {
+            const auto& siblings = t->parent()->children();
+            auto next = std::find(siblings.begin(), siblings.end(), t);
+            for (++next; next != siblings.end(); ++next) CollectComponents((*next)->gameObject(), out);
+        }
+    }
+};
+
+void World::SnapshotOpenWalks() {
+    // Each walk still without a copy has seen no change since it began.
+    for (Walk* w = openWalk_; w; w = w->outer) {
+        std::vector<Ref<Component>>& rest = WalkBuffer(w->depth);
+        rest.clear();
+        w->CopyRest(rest);
+        w->copied = true;
+    }
+    openWalk_ = nullptr;
+}
+
+inline void World::ActivateInWalk(Component* c) {
+    if (c->awoken_)
+        EnableIfDue(c);  // all that AwakeAndEnable would do
+    else if (constructionDepth_ == 0)
+        AwakeAndEnable(c);  // else the scope will wake it
+}
+
+inline void World::DeactivateInWalk(Component* c) {
+    if (!c->gameObject()->activeInHierarchy() && routines_.MayOwnRoutines(c->SlotIndex())) routines_.StopAll(c);
+    if (c->onEnableCalled_ && !c->gameObject()->activeInHierarchy()) {
+        c->onEnableCalled_ = false;
+        if (c->hasOnDisable_) Guarded(c, [](Component* x) { x->OnDisable(); });
+    }
+}
+
+// ActivateInWalk for each component of one object, written out so that a
+// component whose part calls nothing (no Awake due, no OnEnable of its own)
+// costs a few tests: the walk's place is recorded only ahead of a call, the one
+// thing that can change the hierarchy, and the list is read once as it stays
+// put unless the walk has been copied. False once it has.
+[[gnu::always_inline]] inline bool World::ActivateComponents(GameObject* go, Walk& walk) {
+    const auto* const first = go->components_.data();
+    const auto* const end = first + go->components_.size();
+    bool active = go->activeInHierarchy_;  // read again after each hook
+    for (const auto* it = first; it != end; ++it) {
+        Component* c = it->get();
+        if (!c->awoken_) {
+            if (constructionDepth_ > 0) continue;  // the scope will wake it
+            walk.at = go;
+            walk.index = static_cast<size_t>(it - first);
+            AwakeAndEnable(c);
+        } else if (active && c->enabled_ && !c->onEnableCalled_ && !c->destroying_) {
+            c->onEnableCalled_ = true;
+            if (!c->hasOnEnable_) continue;
+            walk.at = go;
+            walk.index = static_cast<size_t>(it - first);
+            Guarded(c, [](Component* x) { x->OnEnable(); });
+        } else {
+            continue;
+        }
+        if (walk.copied) return false;
+        active = go->activeInHierarchy_;
+    }
+    return true;
+}
+
+bool World::VisitActivating(GameObject* go, Walk& walk) {
+    if (!ActivateComponents(go, walk)) return false;
+    for (const Transform* child : go->transform_->children()) {
+        // No hook runs below an inactive child, so nothing there can wake.
+        GameObject* g = child->gameObject();
+        if (!g->activeInHierarchy_) continue;
+        // A leaf is done here, saving a call per child.
+        if (!(g->transform_->children().empty() ? ActivateComponents(g, walk) : VisitActivating(g, walk))) return false;
+    }
+    return true;
+}
+
+bool World::VisitDeactivating(GameObject* go, Walk& walk) {
+    const auto& comps = go->components_;
+    for (size_t i = 0; i < comps.size(); ++i) {
+        walk.at = go;
+        walk.index = i;
+        DeactivateInWalk(comps[i].get());
+        if (walk.copied) return false;
+    }
+    for (const Transform* child : go->transform_->children())
+        if (!VisitDeactivating(child->gameObject(), walk)) return false;
+    return true;
+}
+
 void World::OnHierarchyActivityChanged(GameObject* root, bool wasActive) {
     const bool nowActive = root->activeInHierarchy();
     if (wasActive == nowActive) return;
-    auto& stack = BufferStack();
-    if (static_cast<int>(stack.size()) <= g_activationDepth) stack.push_back(std::make_unique<ActivationBuffers>());
-    ActivationBuffers& buf = *stack[static_cast<size_t>(g_activationDepth)];
-    ++g_activationDepth;
-    buf.comps.clear();
-    CollectComponents(root, buf.comps);
-    for (auto& r : buf.comps) {
+    Walk walk{root};
+    walk.outer = openWalk_;
+    walk.depth = walkDepth_++;
+    openWalk_ = &walk;
+    // Leaves the chain of open walks whole whatever a hook throws past here.
+    struct Close {
+        World& w;
+        Walk& walk;
+        ~Close() {
+            if (!walk.copied) w.openWalk_ = walk.outer;
+            --w.walkDepth_;
+        }
+    } close{*this, walk};
+    if (nowActive ? VisitActivating(root, walk) : VisitDeactivating(root, walk)) return;
+    for (const Ref<Component>& r : WalkBuffer(walk.depth)) {
         Component* c = r.Get();
         if (!c) continue;
-        if (nowActive) {
-            if (c->awoken_)
-                EnableIfDue(c);  // all that AwakeAndEnable would do
-            else if (constructionDepth_ == 0)
-                AwakeAndEnable(c);  // else the scope will wake it
-        } else {
-            if (!c->gameObject()->activeInHierarchy()) routines_.StopAll(c);
-            if (c->onEnableCalled_ && !c->gameObject()->activeInHierarchy()) {
-                c->onEnableCalled_ = false;
-                Guarded(c, [](Component* x) { x->OnDisable(); });
-            }
-        }
+        if (nowActive)
+            ActivateInWalk(c);
+        else
+            DeactivateInWalk(c);
     }
-    --g_activationDepth;
 }
 
 void World::RunPendingStarts() {
@@ -323,6 +424,7 @@ void World::DestroyNow(GameObject* go) {
         if (wasAwake) Guarded(c, [](Component* x) { x->OnDestroy(); });
     }
     if (!alive) return;
+    BeforeHierarchyEdit();
     go->transform()->DetachFromParent();
     RemoveRoot(go);
     // Delete leaves first so that no object outlives its parent.
@@ -348,6 +450,7 @@ void World::DestroyComponentNow(Component* c) {
     Ref<Component> alive(c);
     if (wasAwake) Guarded(c, [](Component* x) { x->OnDestroy(); });
     if (!alive) return;
+    BeforeHierarchyEdit();
     auto& list = go->components_;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == c) { list.erase(it); break; }

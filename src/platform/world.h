@@ -21,7 +21,8 @@ struct Collision;
 
 class World {
 public:
-    static World& Current();
+    // Inline: activation and every component's destructor come through here.
+    static World& Current() { return current_ ? *current_ : CreateCurrent(); }
     // Destroys everything and starts from an empty world with only the base scene (tests).
     static void Reset();
 
@@ -65,6 +66,12 @@ public:
     void UnregisterComponent(Component* c);
     void AwakeAndEnable(Component* c);
     void OnHierarchyActivityChanged(GameObject* root, bool wasActive);
+    // To be called before anything changes the shape of the hierarchy (a list of
+    // children or of components, or a destruction): activity changes in progress
+    // read the hierarchy directly and must first take a copy of what is left.
+    void BeforeHierarchyEdit() {
+        if (openWalk_) SnapshotOpenWalks();
+    }
     void QueueDestroy(GameObject* go);
     void QueueDestroy(Component* c);
     void DestroyNow(GameObject* go);
@@ -87,6 +94,8 @@ public:
     const SceneRecord* FindScene(int handle) const;
 
 private:
+    struct Walk;
+    static World& CreateCurrent();
     void RunPhase(void (*call)(Component*));
     // Runs Awake once; false when the component did not survive it.
     bool Awaken(Component* c);
@@ -95,6 +104,15 @@ private:
     // Runs one hook, logging what it throws; only used (and defined) in world.cpp.
     template <typename Call>
     void Guarded(Component* c, Call call);
+    // One component's part of an activity change of its subtree.
+    void ActivateInWalk(Component* c);
+    void DeactivateInWalk(Component* c);
+    // Depth-first over the live hierarchy; false once a hook has changed its
+    // shape, the rest of the walk then going over the copy.
+    bool VisitActivating(GameObject* go, Walk& walk);
+    bool ActivateComponents(GameObject* go, Walk& walk);
+    bool VisitDeactivating(GameObject* go, Walk& walk);
+    void SnapshotOpenWalks();
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> roots_;
@@ -106,8 +124,13 @@ private:
     int constructionDepth_ = 0;
     int creationScene_ = 0;
     bool tearingDown_ = false;
+    Walk* openWalk_ = nullptr;  // innermost walk without a copy; they chain outwards
+    int walkDepth_ = 0;         // activity changes in progress, nested through hooks
     std::vector<SceneRecord> scenes_;
     RoutineScheduler routines_;
+    // Stays set while a world tears down, so that components dying with it
+    // still reach their own world rather than a new one.
+    static inline World* current_ = nullptr;
 };
 
 }  // namespace lc

@@ -25,9 +25,11 @@ struct Registry {
     int64_t highestId = 0;
     std::set<std::pair<int64_t, int64_t>> touching;
     std::bitset<32 * 32> ignore;
+    bool contactStepInstalled = false;  // Install() has run
 };
 
-Registry& Reg() {
+// Inline: dots register and leave once per run each.
+[[gnu::always_inline]] inline Registry& Reg() {
     static auto* r = new Registry();  // outlives the world at process exit
     return *r;
 }
@@ -86,6 +88,14 @@ GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObj
 Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
 int RaycastHit::layer() const { return collider ? collider->gameObject()->layer() : -1; }
 
+namespace {
+// Out of line: it runs once, and registering a collider should stay a short call.
+[[gnu::noinline]] void InstallContactStep(Registry& reg) {
+    reg.contactStepInstalled = true;
+    Physics::Install();
+}
+}  // namespace
+
 void Physics::Register(Collider* c) {
     if (c->physicsSlot_ != kNoSlot) return;
     Registry& reg = Reg();
@@ -94,7 +104,7 @@ void Physics::Register(Collider* c) {
     reg.highestId = std::max(reg.highestId, IdOf(c));
     c->physicsSlot_ = reg.colliders.size();
     reg.colliders.push_back(c);
-    Install();
+    if (!reg.contactStepInstalled) InstallContactStep(reg);
 }
 
 void Physics::Unregister(Collider* c) {
