@@ -244,7 +244,9 @@ inline void World::ActivateInWalk(Component* c) {
     if (c->awoken_)
         EnableIfDue(c);  // all that AwakeAndEnable would do
     else if (constructionDepth_ == 0)
-        AwakeAndEnable(c);  // else the scope will wake it
+        AwakeAndEnable(c);
+    else
+        pendingAwake_.push_back(Ref<Component>(c));  // the scope wakes it
 }
 
 inline void World::DeactivateInWalk(Component* c) {
@@ -267,7 +269,11 @@ inline void World::DeactivateInWalk(Component* c) {
     for (const auto* it = first; it != end; ++it) {
         Component* c = it->get();
         if (!c->awoken_) {
-            if (constructionDepth_ > 0) continue;  // the scope will wake it
+            if (constructionDepth_ > 0) {
+                // The scope wakes it, also when it was made outside the scope.
+                pendingAwake_.push_back(Ref<Component>(c));
+                continue;
+            }
             walk.at = go;
             walk.index = static_cast<size_t>(it - first);
             AwakeAndEnable(c);

@@ -122,6 +122,21 @@ TEST_F(ActivationWalkTest, FirstActivationAwakensEachComponentBeforeItsOnEnable)
     EXPECT_EQ(g_log, (Log{"r:awake", "r:enable", "c:awake", "c:enable"}));
 }
 
+TEST_F(ActivationWalkTest, ObjectMadeInactiveWakesWhenAScopeActivatesIt) {
+    GameObject* go = GameObject::Create("late");
+    go->SetActive(false);
+    AddHook(go, "h");
+    {
+        World::ConstructionScope scope;
+        go->SetActive(true);
+        EXPECT_TRUE(g_log.empty());
+    }
+    EXPECT_EQ(g_log, (Log{"h:awake", "h:enable"}));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(g_log, (Log{"h:awake", "h:enable", "h:disable", "h:enable"}));
+}
+
 TEST_F(ActivationWalkTest, ConstructionScopeHoldsAwakeAndOnEnableThroughActivityChanges) {
     {
         World::ConstructionScope scope;
