@@ -305,8 +305,7 @@ bool MovePoint::Arrive(std::vector<LinePoint>& list) {
         return false;
     }
     SelectLinePoint(dest, true);
-    if (PreIdx != -1 && map && ValidIndex(count, PreIdx))
-        map->SetPointColor(list[static_cast<size_t>(PreIdx)], PointColor);
+    if (PreIdx != -1) ColourPoint(map, list, PreIdx);
 
     const std::vector<int>* onward = bInverse ? &dest.NextLinkPointIdx : &dest.PreLinkPointIdx;
     if (!onward->empty() && (*onward)[0] != -1 && (*onward)[0] == CurrentIdx) {

@@ -173,7 +173,7 @@ void RoutineScheduler::StopAll(const Component* owner) {
     if (!owner) return;
     const uint32_t slot = owner->SlotIndex(), generation = owner->SlotGeneration();
     // Deactivating a dot asks this of every component: most own no routine.
-    if (slot >= ownedBySlot_.size() || ownedBySlot_[slot] == 0) return;
+    if (!MayOwnRoutines(slot)) return;
     // Most components own no routine: look before allocating anything.
     auto owns = [&](const Entry& e) { return e.handle && e.ownerSlot == slot && e.ownerGeneration == generation; };
     bool any = false;
