@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/Singleton.h"
+#include "common/Singleton.h"
 #include "gamedata/CharacterInfo.h"
 #include "gamedata/CrossPromotionTable.h"
 #include "gamedata/ELanguage.h"
@@ -18,15 +18,15 @@
 #include "gamedata/SoundTypes.h"
 #include "gamedata/StageInfo.h"
 #include "gamedata/StageTypes.h"
-#include "gameplay/ActingTypes.h"
-#include "gameplay/ActorTypes.h"
-#include "gameplay/TutorialTypes.h"
+#include "common/ActingTypes.h"
+#include "common/ActorTypes.h"
+#include "common/TutorialTypes.h"
 #include "platform/math.h"
 #include "platform/observable.h"
 #include "platform/routine.h"
-#include "services/AchievementTypes.h"
-#include "screens/PopupTypes.h"
-#include "services/ServiceSettings.h"
+#include "common/AchievementTypes.h"
+#include "common/PopupTypes.h"
+#include "common/ServiceSettings.h"
 
 namespace lc {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/Singleton.h"
+#include "common/Singleton.h"
 #include "gamedata/ELanguage.h"
 #include "gamedata/GameTextGenerator.h"
 #include "gamedata/TextFormat.h"

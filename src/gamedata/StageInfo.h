@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gamedata/StageTypes.h"
-#include "gameplay/TutorialTypes.h"
+#include "common/TutorialTypes.h"
 
 namespace lc {
 

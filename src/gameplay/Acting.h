@@ -3,7 +3,7 @@
 // start. The map creates each tool from its template and activates them one
 // after the other; only the active, unpaused tool reacts to touches.
 
-#include "gameplay/ActingTypes.h"
+#include "common/ActingTypes.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/observable.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "gamedata/StageInfo.h"
-#include "gameplay/ActingTypes.h"
-#include "gameplay/ActorTypes.h"
-#include "gameplay/GameManagerTypes.h"
-#include "gameplay/TutorialTypes.h"
+#include "common/ActingTypes.h"
+#include "common/ActorTypes.h"
+#include "common/GameManagerTypes.h"
+#include "common/TutorialTypes.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object.h"

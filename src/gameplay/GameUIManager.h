@@ -20,15 +20,15 @@
 #include <vector>
 
 #include "gamedata/StageTypes.h"
-#include "gameplay/ActingTypes.h"
-#include "gameplay/ActorTypes.h"
-#include "gameplay/GameManagerTypes.h"
+#include "common/ActingTypes.h"
+#include "common/ActorTypes.h"
+#include "common/GameManagerTypes.h"
 #include "platform/math.h"
 #include "platform/observable.h"
 #include "platform/routine.h"
 #include "platform/component.h"
 #include "platform/object.h"
-#include "screens/PopupTypes.h"
+#include "common/PopupTypes.h"
 
 namespace lc {
 

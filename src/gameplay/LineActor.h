@@ -2,7 +2,7 @@
 // A dot source: where one colour's dots start. Shows a dot object at its place
 // until play starts, then releases the first dots and removes that object.
 
-#include "gameplay/ActorTypes.h"
+#include "common/ActorTypes.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "gameplay/ActorTypes.h"
+#include "common/ActorTypes.h"
 #include "linemap/LinePoint.h"
 #include "platform/component.h"
 #include "platform/math.h"

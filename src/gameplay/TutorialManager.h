@@ -2,7 +2,7 @@
 // The scripted hint sequence of a teaching stage. One per game screen, reached
 // through Instance().
 
-#include "gameplay/TutorialTypes.h"
+#include "common/TutorialTypes.h"
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/observable.h"

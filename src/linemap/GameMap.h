@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "gameplay/ActingTypes.h"
-#include "gameplay/ActorTypes.h"
-#include "gameplay/SimpleLineActor.h"
+#include "common/ActingTypes.h"
+#include "common/ActorTypes.h"
+#include "common/SimpleLineActor.h"
 #include "linemap/LinePoint.h"
 #include "linemap/MapQueryTypes.h"
 #include "platform/component.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "gameplay/ActorTypes.h"
+#include "common/ActorTypes.h"
 #include "platform/math.h"
 #include "platform/object.h"
 

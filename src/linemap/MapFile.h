@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "gameplay/ActingTypes.h"
-#include "gameplay/ActorTypes.h"
-#include "gameplay/SimpleLineActor.h"
+#include "common/ActingTypes.h"
+#include "common/ActorTypes.h"
+#include "common/SimpleLineActor.h"
 #include "linemap/LinePoint.h"
 #include "platform/render.h"
 

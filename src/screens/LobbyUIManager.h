@@ -7,7 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/object.h"
-#include "screens/PopupTypes.h"
+#include "common/PopupTypes.h"
 
 namespace lc {
 

@@ -18,7 +18,7 @@
 #include "platform/object.h"
 #include "platform/observable.h"
 #include "platform/routine.h"
-#include "screens/PopupTypes.h"
+#include "common/PopupTypes.h"
 
 namespace lc {
 

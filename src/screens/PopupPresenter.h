@@ -10,7 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui_text.h"
 #include "screens/PopupButtons.h"
-#include "screens/PopupTypes.h"
+#include "common/PopupTypes.h"
 
 namespace lc {
 

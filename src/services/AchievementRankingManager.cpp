@@ -3,7 +3,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/AttributionService.h"
 #include "services/GameServiceManager.h"
-#include "services/ServiceSettings.h"
+#include "common/ServiceSettings.h"
 
 namespace lc {
 

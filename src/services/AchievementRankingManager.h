@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frame/MonoSingleton.h"
-#include "services/AchievementTypes.h"
+#include "common/AchievementTypes.h"
 
 namespace lc {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "frame/Singleton.h"
+#include "common/Singleton.h"
 #include "services/RewardedAdNetwork.h"
 
 namespace lc {

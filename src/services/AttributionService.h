@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "frame/Singleton.h"
+#include "common/Singleton.h"
 
 namespace lc {
 

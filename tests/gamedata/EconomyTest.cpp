@@ -1,5 +1,5 @@
 #include "ProgressFixture.h"
-#include "gameplay/ActorTypes.h"
+#include "common/ActorTypes.h"
 #include "platform/log.h"
 
 namespace lc {

@@ -25,7 +25,7 @@
 #include "platform/store/in_memory_device_store.h"
 #include "services/EventLog.h"
 #include "services/GameServiceManager.h"
-#include "services/ServiceSettings.h"
+#include "common/ServiceSettings.h"
 #include "support/engine_fixture.h"
 
 namespace lc::test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/GameInfo.h"
-#include "gameplay/ActorTypes.h"
+#include "common/ActorTypes.h"
 
 namespace lc {
 namespace {

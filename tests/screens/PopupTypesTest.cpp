@@ -2,7 +2,7 @@
 
 #include "gamedata/GameInfo.h"
 #include "screens/PopupManager.h"
-#include "screens/PopupTypes.h"
+#include "common/PopupTypes.h"
 
 namespace lc {
 namespace {

@@ -7,7 +7,7 @@
 #include "gamedata/ProgressFixture.h"
 #include "platform/log.h"
 #include "platform/resources.h"
-#include "services/ServiceSettings.h"
+#include "common/ServiceSettings.h"
 
 namespace lc {
 namespace {

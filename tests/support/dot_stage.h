@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "gameplay/ActorTypes.h"
+#include "common/ActorTypes.h"
 #include "linemap/LinePoint.h"
 #include "platform/engine.h"
 

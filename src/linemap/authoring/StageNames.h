@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "gameplay/ActingTypes.h"
-#include "gameplay/ActorTypes.h"
+#include "common/ActingTypes.h"
+#include "common/ActorTypes.h"
 
 namespace lc {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where a dot source stands, its colour and kind: the map keeps one per source.
 
-#include "gameplay/ActorTypes.h"
+#include "common/ActorTypes.h"
 #include "platform/math.h"
 
 namespace lc {

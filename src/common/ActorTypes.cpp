@@ -1,4 +1,4 @@
-#include "gameplay/ActorTypes.h"
+#include "common/ActorTypes.h"
 
 #include <array>
 #include <iterator>

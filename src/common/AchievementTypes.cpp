@@ -1,4 +1,4 @@
-#include "services/AchievementTypes.h"
+#include "common/AchievementTypes.h"
 
 #include <array>
 

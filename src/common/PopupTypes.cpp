@@ -1,4 +1,4 @@
-#include "screens/PopupTypes.h"
+#include "common/PopupTypes.h"
 
 #include <array>
 

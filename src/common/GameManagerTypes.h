@@ -1,7 +1,7 @@
 #pragma once
 // Records and ids of the stage controller.
 
-#include "gameplay/ActorTypes.h"
+#include "common/ActorTypes.h"
 
 namespace lc {
 

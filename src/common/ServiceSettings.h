@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/AchievementTypes.h"
+#include "common/AchievementTypes.h"
 
 namespace lc {
 

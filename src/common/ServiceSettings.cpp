@@ -1,4 +1,4 @@
-#include "services/ServiceSettings.h"
+#include "common/ServiceSettings.h"
 
 #include <optional>
 
