@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "support/map_build.h"
+#include "support/MapBuild.h"
 #include "platform/log.h"
 #include "platform/world.h"
 

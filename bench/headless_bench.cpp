@@ -16,8 +16,8 @@
 #include "content/Content.h"
 #include "frame/HeadlessRun.h"
 #include "linemap/MapFile.h"
-#include "support/shipped_stages.h"
-#include "support/solution_run.h"
+#include "support/ShippedStages.h"
+#include "support/SolutionRun.h"
 #include "platform/log.h"
 
 namespace {

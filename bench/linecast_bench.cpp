@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/physics/mesh_query.h"
-#include "support/strip_mesh.h"
+#include "support/StripMesh.h"
 
 namespace lc {
 namespace {

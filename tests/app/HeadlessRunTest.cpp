@@ -11,8 +11,8 @@
 
 #include "content/Content.h"
 #include "frame/HeadlessRun.h"
-#include "support/engine_fixture.h"
-#include "support/solution_run.h"
+#include "support/EngineFixture.h"
+#include "support/SolutionRun.h"
 
 namespace lc {
 namespace {

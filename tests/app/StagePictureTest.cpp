@@ -20,8 +20,8 @@
 #include "platform/game_object.h"
 #include "platform/headless/offscreen_renderer.h"
 #include "platform/ui/canvas.h"
-#include "support/engine_fixture.h"
-#include "support/solution_run.h"
+#include "support/EngineFixture.h"
+#include "support/SolutionRun.h"
 
 namespace lc {
 namespace {

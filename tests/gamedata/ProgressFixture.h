@@ -21,12 +21,12 @@
 #include "platform/local_clock.h"
 #include "platform/random.h"
 #include "platform/resources.h"
-#include "platform/scoped_temp_dir.h"
+#include "platform/ScopedTempDir.h"
 #include "platform/store/in_memory_device_store.h"
 #include "services/EventLog.h"
 #include "services/GameServiceManager.h"
 #include "common/ServiceSettings.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc::test {
 

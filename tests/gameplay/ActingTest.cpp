@@ -6,7 +6,7 @@
 #include "gameplay/Acting_PutOut.h"
 #include "platform/game_object.h"
 #include "platform/render.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc {
 namespace {

@@ -12,9 +12,9 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/MovePoint.h"
 #include "linemap/GameMap.h"
-#include "support/dot_stage.h"
-#include "support/engine_fixture.h"
-#include "support/line_graphs.h"
+#include "support/DotStage.h"
+#include "support/EngineFixture.h"
+#include "support/LineGraphs.h"
 
 namespace lc {
 namespace {

@@ -7,9 +7,9 @@
 #include "linemap/GameMap.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
-#include "support/dot_stage.h"
-#include "support/engine_fixture.h"
-#include "support/line_graphs.h"
+#include "support/DotStage.h"
+#include "support/EngineFixture.h"
+#include "support/LineGraphs.h"
 
 namespace lc {
 namespace {

@@ -14,7 +14,7 @@
 #include "gamedata/GameDataGenerator.h"
 #include "gamedata/GameInfo.h"
 #include "gameplay/GameManager.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc {
 namespace {

@@ -9,9 +9,9 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/transform.h"
-#include "support/dot_stage.h"
-#include "support/engine_fixture.h"
-#include "support/line_graphs.h"
+#include "support/DotStage.h"
+#include "support/EngineFixture.h"
+#include "support/LineGraphs.h"
 
 namespace lc {
 namespace {

@@ -31,8 +31,8 @@
 #include "platform/resources.h"
 #include "platform/store/device_store.h"
 #include "screens/PopupManager.h"
-#include "support/engine_fixture.h"
-#include "support/query_fixtures.h"
+#include "support/EngineFixture.h"
+#include "support/QueryFixtures.h"
 
 namespace lc::testing {
 

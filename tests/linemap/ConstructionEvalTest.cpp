@@ -9,9 +9,9 @@
 
 #include "linemap/GameMap.h"
 #include "platform/world.h"
-#include "support/engine_fixture.h"
-#include "support/map_build.h"
-#include "support/strip_mesh.h"
+#include "support/EngineFixture.h"
+#include "support/MapBuild.h"
+#include "support/StripMesh.h"
 
 namespace lc {
 namespace {

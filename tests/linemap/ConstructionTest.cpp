@@ -7,8 +7,8 @@
 #include "gameplay/GameManager.h"
 #include "linemap/GameMap.h"
 #include "platform/log.h"
-#include "support/engine_fixture.h"
-#include "support/map_build.h"
+#include "support/EngineFixture.h"
+#include "support/MapBuild.h"
 
 namespace lc {
 namespace {

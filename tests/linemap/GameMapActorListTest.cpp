@@ -5,8 +5,8 @@
 #include "gameplay/LineActor.h"
 #include "linemap/GameMap.h"
 #include "platform/log.h"
-#include "support/engine_fixture.h"
-#include "support/query_fixtures.h"
+#include "support/EngineFixture.h"
+#include "support/QueryFixtures.h"
 
 namespace lc {
 namespace {

@@ -6,9 +6,9 @@
 #include "linemap/GameMap.h"
 #include "platform/log.h"
 #include "content/ActingPrefabs.h"
-#include "support/engine_fixture.h"
-#include "support/line_graphs.h"
-#include "support/query_fixtures.h"
+#include "support/EngineFixture.h"
+#include "support/LineGraphs.h"
+#include "support/QueryFixtures.h"
 
 namespace lc {
 namespace {

@@ -10,9 +10,9 @@
 #include "platform/game_object.h"
 #include "platform/render.h"
 #include "platform/transform.h"
-#include "support/dot_stage.h"
-#include "support/engine_fixture.h"
-#include "support/line_graphs.h"
+#include "support/DotStage.h"
+#include "support/EngineFixture.h"
+#include "support/LineGraphs.h"
 
 namespace lc {
 namespace {

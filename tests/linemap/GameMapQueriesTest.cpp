@@ -7,9 +7,9 @@
 
 #include "linemap/GameMap.h"
 #include "platform/physics/layers.h"
-#include "support/engine_fixture.h"
-#include "support/line_graphs.h"
-#include "support/query_fixtures.h"
+#include "support/EngineFixture.h"
+#include "support/LineGraphs.h"
+#include "support/QueryFixtures.h"
 
 namespace lc {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/log.h"
 #include "platform/resources_prefab.h"
 #include "platform/store/device_store.h"
-#include "support/engine_fixture.h"
-#include "support/query_fixtures.h"
+#include "support/EngineFixture.h"
+#include "support/QueryFixtures.h"
 
 namespace lc {
 namespace {

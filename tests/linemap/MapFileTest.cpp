@@ -14,9 +14,9 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/resources.h"
-#include "platform/scoped_temp_dir.h"
-#include "support/engine_fixture.h"
-#include "support/map_build.h"
+#include "platform/ScopedTempDir.h"
+#include "support/EngineFixture.h"
+#include "support/MapBuild.h"
 
 namespace lc {
 namespace {

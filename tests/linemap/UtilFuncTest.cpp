@@ -7,7 +7,7 @@
 #include "platform/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc {
 namespace {

@@ -12,9 +12,9 @@
 #include "linemap/authoring/StageCheck.h"
 #include "linemap/authoring/StageCompiler.h"
 #include "linemap/authoring/StagecCli.h"
-#include "platform/scoped_temp_dir.h"
-#include "support/engine_fixture.h"
-#include "support/map_build.h"
+#include "platform/ScopedTempDir.h"
+#include "support/EngineFixture.h"
+#include "support/MapBuild.h"
 
 namespace lc {
 namespace {

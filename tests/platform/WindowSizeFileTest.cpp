@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/sdl/window_size_file.h"
-#include "scoped_temp_dir.h"
+#include "ScopedTempDir.h"
 
 namespace lc {
 namespace {

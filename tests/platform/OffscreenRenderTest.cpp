@@ -10,8 +10,8 @@
 #include "platform/render.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui_text.h"
-#include "scoped_temp_dir.h"
-#include "ui_fixture.h"
+#include "ScopedTempDir.h"
+#include "UiFixture.h"
 
 namespace lc {
 namespace {

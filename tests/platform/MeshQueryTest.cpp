@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/strip_mesh.h"
+#include "support/StripMesh.h"
 
 namespace lc {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/layout_group.h"
-#include "ui_fixture.h"
+#include "UiFixture.h"
 
 namespace lc {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc::testing {
 

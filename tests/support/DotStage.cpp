@@ -1,4 +1,4 @@
-#include "support/dot_stage.h"
+#include "support/DotStage.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@
 #include "platform/render.h"
 #include "platform/resources_prefab.h"
 #include "platform/transform.h"
-#include "support/line_graphs.h"
+#include "support/LineGraphs.h"
 
 namespace lc::testing {
 

@@ -12,7 +12,7 @@
 #include "platform/store/in_memory_device_store.h"
 #include "platform/store/sqlite_device_store.h"
 #include "platform/log.h"
-#include "scoped_temp_dir.h"
+#include "ScopedTempDir.h"
 
 namespace lc {
 namespace {

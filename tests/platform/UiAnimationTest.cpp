@@ -8,7 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/delayed_call.h"
 #include "platform/ui/tween.h"
-#include "ui_fixture.h"
+#include "UiFixture.h"
 
 namespace lc {
 namespace {

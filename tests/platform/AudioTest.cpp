@@ -10,8 +10,8 @@
 #include "platform/null_audio_backend.h"
 #include "platform/resources.h"
 #include "platform/time.h"
-#include "scoped_temp_dir.h"
-#include "support/engine_fixture.h"
+#include "ScopedTempDir.h"
+#include "support/EngineFixture.h"
 
 namespace lc {
 namespace {

@@ -3,7 +3,7 @@
 #include "frame/ResourceManager.h"
 #include "frame/Extension.h"
 #include "platform/log.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc {
 namespace {

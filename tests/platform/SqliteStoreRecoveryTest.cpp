@@ -12,7 +12,7 @@
 #include "platform/local_clock.h"
 #include "platform/log.h"
 #include "platform/store/sqlite_device_store.h"
-#include "scoped_temp_dir.h"
+#include "ScopedTempDir.h"
 
 namespace lc {
 namespace {

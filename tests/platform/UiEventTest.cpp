@@ -9,7 +9,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
-#include "ui_fixture.h"
+#include "UiFixture.h"
 
 namespace lc {
 namespace {

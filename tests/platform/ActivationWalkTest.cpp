@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/transform.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/line_graphs.h"
+#include "support/LineGraphs.h"
 
 namespace lc::testing {
 

@@ -1,5 +1,5 @@
 #include "platform/log.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc {
 namespace {

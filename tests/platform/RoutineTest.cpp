@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/routine.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc {
 namespace {

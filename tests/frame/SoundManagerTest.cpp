@@ -8,7 +8,7 @@
 #include "gamedata/TableText.h"
 #include "platform/resources.h"
 #include "platform/store/in_memory_device_store.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/log.h"
 #include "platform/resources_prefab.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/camera.h"
 #include "platform/headless/offscreen_renderer.h"
 #include "platform/render.h"
-#include "support/engine_fixture.h"
+#include "support/EngineFixture.h"
 
 namespace lc {
 namespace {
