@@ -1,5 +1,6 @@
 #include "gamedata/DeviceLanguageMap.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace lc {
@@ -25,12 +26,34 @@ constexpr LanguageCode kCodes[] = {
     {"ar", ELanguage::Arabic},
 };
 
-// rest: what follows "zh" ("_tw", "-hant-hk", ""), lower-cased.
+bool IsAny(std::string_view text, std::initializer_list<std::string_view> values) {
+    for (std::string_view value : values)
+        if (text == value) return true;
+    return false;
+}
+
+// rest: what follows "zh" ("_tw", "-hant-hk", ""), lower-cased. A script names
+// the writing outright, so it decides; only without one does the region stand
+// for its usual script, as a desktop locale ("zh_TW.UTF-8") seldom names it.
 ELanguage ChineseFrom(std::string_view rest) {
-    for (std::string_view part : {"hant", "tw", "hk", "mo"})
-        if (rest.find(part) != std::string_view::npos) return ELanguage::ChineseTraditional;
-    for (std::string_view part : {"hans", "cn", "sg"})
-        if (rest.find(part) != std::string_view::npos) return ELanguage::ChineseSimplified;
+    std::string_view script, region;
+    while (!rest.empty()) {
+        rest.remove_prefix(1);  // the separator
+        const size_t cut = rest.find_first_of("_-");
+        const std::string_view subtag = rest.substr(0, cut);
+        rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut);
+        if (subtag.size() == 4 && script.empty() && region.empty())
+            script = subtag;
+        else if (region.empty())
+            region = subtag;
+    }
+    if (!script.empty()) {
+        if (script == "hans") return ELanguage::ChineseSimplified;
+        if (script == "hant") return ELanguage::ChineseTraditional;
+        return ELanguage::English;  // a script the game has no Chinese text in ("zh-Latn")
+    }
+    if (IsAny(region, {"cn", "sg"})) return ELanguage::ChineseSimplified;
+    if (IsAny(region, {"tw", "hk", "mo"})) return ELanguage::ChineseTraditional;
     return ELanguage::English;
 }
 

@@ -7,10 +7,12 @@
 
 namespace lc {
 
-// tag: "language" or "language_REGION" as the device reports it ("ko", "pt_BR",
-// "zh_TW"); '-' and a script subtag ("zh-Hant") are accepted too. Chinese needs a
-// region or script to tell simplified from traditional: bare "zh" gives English,
-// as does every language the game has no text for.
+// tag: "language", "language_REGION" or "language_Script[_REGION]" as the device
+// reports it ("ko", "pt_BR", "zh_TW", "zh_Hans_HK"); '-' is accepted for '_'.
+// Chinese needs a script or region to tell simplified from traditional: a script
+// (Hans, Hant) decides over the region; without one CN and SG give simplified,
+// TW, HK and MO traditional. Bare "zh" gives English, as does every language the
+// game has no text for.
 ELanguage LanguageFromDeviceTag(std::string_view tag);
 
 }  // namespace lc

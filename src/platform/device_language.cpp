@@ -43,9 +43,15 @@ bool NormaliseLanguageTag(std::string_view localeName, std::string& tag) {
     std::vector<std::string_view> parts = Split(separated, '_');
     if (!IsLanguage(parts[0])) return false;  // also rejects "C" and "POSIX"
     size_t next = 1;
-    if (next < parts.size() && IsScript(parts[next])) ++next;
     std::string result;
     for (char c : parts[0]) result += Lower(c);
+    if (next < parts.size() && IsScript(parts[next])) {
+        // Kept: for Chinese the script, not the region, tells simplified from traditional.
+        result += '_';
+        result += Upper(parts[next][0]);
+        for (char c : parts[next].substr(1)) result += Lower(c);
+        ++next;
+    }
     if (next < parts.size()) {
         if (!IsRegion(parts[next]) || next + 1 != parts.size()) return false;
         result += '_';
