@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="
-build-essential cmake ninja-build pkg-config clang
+build-essential cmake ninja-build pkg-config clang python3
 libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
 libsqlite3-dev nlohmann-json3-dev libtomlplusplus-dev libcurl4-openssl-dev
 libfontconfig-dev libharfbuzz-dev libfreetype-dev
