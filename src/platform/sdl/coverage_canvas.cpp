@@ -86,7 +86,7 @@ void CoverageCanvas::DrawOpaque(const ShapeGeometry& shape, ShapeScratch& scratc
     const uint16_t id = scratch.shape_;
     for (const OutlineEdge& e : shape.outline) {
         const auto [a, b, out, ca, cb, length] = EdgeOf(shape, e);
-        const Bounds r = WalkEdge(a, b, out, width_, height_, [&](const EdgePixel& p) {
+        const Bounds r = WalkEdge(a, b, out, width_, height_, [&, ca = ca, cb = cb, length = length](const EdgePixel& p) {
             const bool alongside = p.along >= 0.0f && p.along <= length;
             if (!alongside && p.inside > 0.0f) return;  // beyond an end, inside: the next edge's
             Rim& rim = RimAt(scratch, p.index);

@@ -37,7 +37,7 @@ void CoverageCanvas::DrawTranslucent(const ShapeGeometry& shape, ShapeScratch& s
     }
     for (const OutlineEdge& e : shape.outline) {
         const auto [a, b, out, ca, cb, length] = EdgeOf(shape, e);
-        const Bounds r = WalkEdge(a, b, out, width_, height_, [&](const EdgePixel& p) {
+        const Bounds r = WalkEdge(a, b, out, width_, height_, [&, ca = ca, cb = cb, length = length](const EdgePixel& p) {
             const uint8_t hits = pixels[p.index].hits;
             const bool alongside = p.along >= 0.0f && p.along <= length;
             if (alongside && p.inside > 0.0f) {
