@@ -79,9 +79,8 @@ void Acting_Cut::Update() {
 
 void Acting_Cut::Press(Vector3 World) {
     // A cut starts beside the lines: a press on the map mesh starts nothing.
-    static const int mapMesh = LayerMask::GetMask({"MapMesh"});
     RaycastHit hit;
-    if (UtilFunc::IsMeshCollisionFromMousePos(Input::mousePosition(), hit, mapMesh)) return;
+    if (UtilFunc::IsMeshCollisionFromMousePos(Input::mousePosition(), hit, Layers::MaskOf(Layers::MapMesh))) return;
     FirstSelectPoint = {World.x, World.y, 0.0f};
     for (const Ref<LineRenderer>& ref : {CutLine, BlanktLineRenderer})
         if (LineRenderer* line = ref.Get()) {

@@ -25,8 +25,7 @@ constexpr float kMinJoinLength = 0.25f;
 constexpr int kJoinedLineSortingOrder = 1;
 
 int TutoColMask() {
-    static const int mask = LayerMask::GetMask({"TutoCol"});
-    return mask;
+    return Layers::MaskOf(Layers::TutoCol);
 }
 
 bool ValidPoint(const GameMap& map, int idx) { return idx >= 0 && idx < map.GetLinePointCnt(); }
@@ -72,7 +71,7 @@ void Acting_Join::Press(Vector3 World) {
         guide->SetPosition(1, TouchPoint);
     }
     bTouchPointOnMesh = false;
-    static const int touchArea = LayerMask::GetMask({"MapCollision"});
+    constexpr int touchArea = Layers::MaskOf(Layers::MapCollision);
     const GameMap* map = GameMap::Instance();
     if (map && !map->LinePointList.empty() && UtilFunc::IsMeshCollisionFromMousePos(pointer, hit, touchArea)) {
         const Vector3 at{hit.point.x, hit.point.y, map->LinePointList.front().CurrentPoint.z};

@@ -17,7 +17,7 @@ namespace {
 // A touch beside the lines still counts when it lands on the touch area close
 // enough to a line point.
 bool NearLineTouch(const GameMap& map, Vector3 pointer, Vector3& HitPos) {
-    static const int mask = LayerMask::GetMask({"MapCollision", "TutoCol"});
+    constexpr int mask = Layers::MaskOf(Layers::MapCollision) | Layers::MaskOf(Layers::TutoCol);
     RaycastHit hit;
     if (!UtilFunc::IsMeshCollisionFromMousePos(pointer, hit, mask)) return false;
     if (hit.layer() != Layers::MapCollision || map.LinePointList.empty()) return false;
@@ -27,9 +27,8 @@ bool NearLineTouch(const GameMap& map, Vector3 pointer, Vector3& HitPos) {
 }
 
 bool SourceUnder(Vector3 pointer) {
-    static const int mask = LayerMask::GetMask({"PutOut"});
     RaycastHit hit;
-    return UtilFunc::IsMeshCollisionFromMousePos(pointer, hit, mask);
+    return UtilFunc::IsMeshCollisionFromMousePos(pointer, hit, Layers::MaskOf(Layers::PutOut));
 }
 
 }  // namespace

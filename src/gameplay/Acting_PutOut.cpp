@@ -36,7 +36,7 @@ void Acting_PutOut::Update() {
     }
     if (!bActIn || !IsTouchUp()) return;
 
-    static const int mask = LayerMask::GetMask({"PutOut", "TutoCol"});
+    constexpr int mask = Layers::MaskOf(Layers::PutOut) | Layers::MaskOf(Layers::TutoCol);
     RaycastHit hit;
     if (!UtilFunc::IsMeshCollisionFromMousePos(Input::mousePosition(), hit, mask)) return;
     if (hit.layer() != Layers::PutOut) return;

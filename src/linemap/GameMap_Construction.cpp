@@ -8,6 +8,7 @@
 #include "linemap/UtilFunc.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/physics/layers.h"
 
 namespace lc {
 
@@ -76,7 +77,7 @@ void GameMap::MakeLinePointList(eMapBuild_Type MapbuildType) {
     if (Instance()) return;
     // Built by the editing tools on a map that is not in play.
     GameObject* meshObject = GameMapObject.Get();
-    if (meshObject) meshObject->SetLayer(0);
+    if (meshObject) meshObject->SetLayer(Layers::Default);
     GameManager* gm = GameObject::FindObjectOfType<GameManager>();
     ClearMeshColor(gm ? gm->MeshColor : kEditorMeshColor);
     PosList.clear();

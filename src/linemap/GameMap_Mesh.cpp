@@ -3,6 +3,7 @@
 #include "linemap/GameMap.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/physics/layers.h"
 
 namespace lc {
 
@@ -23,7 +24,7 @@ void GameMap::MeshInstantiate_GetMeshInfo() {
 
 void GameMap::MapInstantiate() {
     if (!GameMapObjectResource) return;
-    if (GameObject* copy = GameObject::Instantiate(*GameMapObjectResource)) copy->SetLayer(0);
+    if (GameObject* copy = GameObject::Instantiate(*GameMapObjectResource)) copy->SetLayer(Layers::Default);
 }
 
 void GameMap::ClearMeshColor(Color MeshColor) {

@@ -117,13 +117,14 @@ bool GameMap::GetSelectPoint(Vector3 MousePos, Vector3& HitPos, ePointSelectType
     HitPos = Vector3::zero();
     PointSelectType = ePointSelectType::Nothing;
     if (LinePointList.empty()) return false;
-    static const int mask = LayerMask::GetMask({"MapMesh", "MovePointer", "CuttingBlock", "TutoCol"});
+    constexpr int mask = Layers::MaskOf(Layers::MapMesh) | Layers::MaskOf(Layers::MovePointer) |
+                         Layers::MaskOf(Layers::CuttingBlock) | Layers::MaskOf(Layers::TutoCol);
     RaycastHit hit;
     if (!UtilFunc::IsMeshCollisionFromMousePos(MousePos, hit, mask)) return false;
     const int layer = hit.layer();
-    if (layer == LayerMask::NameToLayer("TutoCol")) return false;
-    const bool bOnBlock = layer == LayerMask::NameToLayer("CuttingBlock");
-    const bool bOnDot = layer == LayerMask::NameToLayer("MovePointer");
+    if (layer == Layers::TutoCol) return false;
+    const bool bOnBlock = layer == Layers::CuttingBlock;
+    const bool bOnDot = layer == Layers::MovePointer;
     if (ActingType == eActing_Type::Join_Start && bOnBlock) return false;
     if (ActingType == eActing_Type::Put_In && (bOnBlock || bOnDot)) return false;
     HitPos = LinePointList[static_cast<size_t>(GetSmallestPointIdx(hit.point))].CurrentPoint;

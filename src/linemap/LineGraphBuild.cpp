@@ -13,6 +13,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
 #include "platform/physics/physics.h"
 #include "platform/transform.h"
 
@@ -20,7 +21,6 @@ namespace lc::construction {
 
 namespace {
 
-constexpr int kMapMeshLayer = 8;
 constexpr float kCentreProbeOffset = 0.003f;
 constexpr float kDuplicateSqr = 0.00000009f;
 constexpr float kBackTurnReachSqr = 0.09f;
@@ -121,7 +121,7 @@ Footprint MapMeshFootprint() {
     std::vector<Box2> boxes;
     int colliders = 0, meshes = 0;
     for (Collider* c : GameObject::FindObjectsOfType<Collider>()) {
-        if (!c->isActiveAndEnabled() || c->layer() != kMapMeshLayer) continue;
+        if (!c->isActiveAndEnabled() || c->layer() != Layers::MapMesh) continue;
         ++colliders;
         if (auto* meshCollider = dynamic_cast<MeshCollider*>(c)) {
             ++meshes;

@@ -3,11 +3,11 @@
 #include "linemap/UtilFunc.h"
 #include "platform/game_object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
 
 namespace lc::construction {
 
 namespace {
-constexpr int kMapMeshLayer = 8;
 constexpr float kProbeDepth = 5.0f;
 
 }  // namespace
@@ -17,7 +17,7 @@ MapProbe::MapProbe(bool fast) : fast_(fast) {
     MeshCollider* only = nullptr;
     int count = 0;
     for (Collider* c : GameObject::FindObjectsOfType<Collider>()) {
-        if (!c->isActiveAndEnabled() || c->layer() != kMapMeshLayer) continue;
+        if (!c->isActiveAndEnabled() || c->layer() != Layers::MapMesh) continue;
         ++count;
         only = dynamic_cast<MeshCollider*>(c);
     }
@@ -26,7 +26,7 @@ MapProbe::MapProbe(bool fast) : fast_(fast) {
 
 bool MapProbe::Linecast(Vector3 from, Vector3 to, RaycastHit& hit) {
     MeshCollider* c = only_.Get();
-    if (!c) return Physics::Linecast(from, to, hit, 1 << kMapMeshLayer);
+    if (!c) return Physics::Linecast(from, to, hit, Layers::MaskOf(Layers::MapMesh));
     RayHit h;
     if (!c->Cast(from, to, h)) return false;
     hit.point = h.point;
@@ -37,7 +37,7 @@ bool MapProbe::Linecast(Vector3 from, Vector3 to, RaycastHit& hit) {
 }
 
 bool MapProbe::AroundOnMesh(Vector3 p, float offset) {
-    if (!fast_) return UtilFunc::IsIntersectTriangle(p, offset, kMapMeshLayer);
+    if (!fast_) return UtilFunc::IsIntersectTriangle(p, offset, Layers::MapMesh);
     // The two triangles of a strip quad give the same centre, one after the other.
     if (hasLast_ && lastPoint_ == p && lastOffset_ == offset) return lastAnswer_;
     const Vector3 probes[4] = {{p.x, p.y + offset, p.z},

@@ -19,9 +19,9 @@ class MapProbe {
 public:
     explicit MapProbe(bool fast);
 
-    // Physics::Linecast(from, to, hit, mask of layer 8).
+    // Physics::Linecast(from, to, hit, Layers::MaskOf(Layers::MapMesh)).
     bool Linecast(Vector3 from, Vector3 to, RaycastHit& hit);
-    // UtilFunc::IsIntersectTriangle(p, offset, 8).
+    // UtilFunc::IsIntersectTriangle(p, offset, Layers::MapMesh).
     bool AroundOnMesh(Vector3 p, float offset);
 
 private:

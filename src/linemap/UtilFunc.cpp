@@ -9,7 +9,7 @@ namespace lc {
 
 namespace {
 
-constexpr int kMapMeshMask = 1 << 8;
+constexpr int kMapMeshMask = Layers::MaskOf(Layers::MapMesh);
 // Casts along z reach this far on each side of a probed point.
 constexpr float kProbeDepth = 5.0f;
 
@@ -103,7 +103,7 @@ bool UtilFunc::IsLineToMeshColTest(Vector3 Point1, Vector3 Point2, bool& bColTes
 }
 
 bool UtilFunc::IsIntersectTriangle(Vector3 CalPoint, float Opset, int MaskedLayer) {
-    const int mask = 1 << (MaskedLayer & 31);
+    const int mask = Layers::MaskOf(MaskedLayer);
     const Vector3 probes[4] = {{CalPoint.x, CalPoint.y + Opset, CalPoint.z},
                                {CalPoint.x, CalPoint.y - Opset, CalPoint.z},
                                {CalPoint.x + Opset, CalPoint.y, CalPoint.z},

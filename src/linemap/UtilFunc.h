@@ -1,7 +1,7 @@
 #pragma once
 // Plane geometry of the line map and small string helpers. The map lies in the
 // x-y plane with z as depth; every probe of the map mesh is a line cast along z
-// against the map-mesh layer (8).
+// against the map-mesh layer (Layers::MapMesh).
 //
 // The static fields are shared scratch state: main thread only, and the probes
 // are not re-entrant.

@@ -200,7 +200,7 @@ TEST_F(ConstructionTest, MapOutsidePlayIsFinishedForTheEditor) {
     EXPECT_TRUE(map->VertexList.empty());
     EXPECT_TRUE(map->ColorList.empty());
     ASSERT_TRUE(map->GameMapObject);
-    EXPECT_EQ(map->GameMapObject->layer(), 0);
+    EXPECT_EQ(map->GameMapObject->layer(), Layers::Default);
     // The mesh was reset to the editor's grey.
     ASSERT_FALSE(map->MeshList->sharedMesh->colors.empty());
     EXPECT_EQ(map->MeshList->sharedMesh->colors[0], Color(0.5f, 0.5f, 0.5f, 1));

@@ -1,6 +1,7 @@
 #pragma once
 // The project's layer table. "MapMesh" is 8 by the map format; the others are
-// this project's choice.
+// this project's choice. Code names layers through Layers::; the names are
+// for lookups of names that come from data.
 
 #include <initializer_list>
 #include <string>
@@ -22,6 +23,9 @@ inline constexpr int TutoCol = 12;
 inline constexpr int MapCollision = 13;
 inline constexpr int PutOut = 14;
 inline constexpr int kAllLayers = ~0;
+
+// The layer mask that holds only `layer`; masks of several layers are or-ed.
+constexpr int MaskOf(int layer) { return static_cast<int>(1u << (layer & 31)); }
 }  // namespace Layers
 
 class LayerMask {
