@@ -105,8 +105,9 @@ def scan(root):
         for number, angled, target in includes_of(path):
             where = f"{rel}:{number}"
             if in_src:
+                shown = f"<{target}>" if angled else f'"{target}"'
                 for message in faults_of(rel, source_folder, target, angled):
-                    faults.append(f"{where}: {message} (#include {target})")
+                    faults.append(f"{where}: {message} (#include {shown})")
                 to = None if angled else folder_of(target)
                 if to and (to in GAME or to.startswith("platform")) and to != source_folder:
                     table[(source_folder, is_header(path), to)] += 1
