@@ -70,6 +70,11 @@ void GameManager::GameInitialize(eGameInitializeType InitializeType, eStageType 
     // Without the scene switcher the scene was opened on its own, map included.
     const bool bNormalLaunch = GameSceneManager::Instance() != nullptr;
     if (InitializeType == eGameInitializeType::Retry) {
+        // A won challenge stage has already drawn the run's next stage while its
+        // victory screen is up; a retry replays the map on screen, so that stage
+        // is the one the result goes to, and the run draws its next stage anew
+        // once it is won again.
+        if (CurrentStageInfo) info.CurrentStageInfo = CurrentStageInfo;
         if (GameMap* map = GameMap::Instance()) map->InitMapData();
     } else {
         if (bNormalLaunch) {
@@ -125,6 +130,8 @@ void GameManager::AddMapColours() {
 void GameManager::Retry() { GameInitialize(eGameInitializeType::Retry, eStageType::None, -1); }
 
 void GameManager::RetryActing() {
+    // Once play is due the dots would start on a map whose tools were taken back.
+    if (bStartRequested_ || bGameStart) return;
     if (GameMap* map = GameMap::Instance()) map->InitMapData();
     ClearMovePoint();
     if (GameUIManager* hud = GameUIManager::Instance()) hud->InitGameUI();

@@ -10,6 +10,9 @@ void GameManager::GameStart() {
     // A second request would release every source's dots twice.
     if (bStartRequested_ || bGameStart) return;
     bStartRequested_ = true;
+    // The dots are due: a tool placement can no longer be taken back, even while
+    // the view is still returning.
+    if (GameUIManager* hud = GameUIManager::Instance()) hud->ActiveRetryButton(false);
     StartCoroutine(ReservedGameStart());
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/ResourceManager.h"
 #include "gameplay/GameUIManager.h"
+#include "gameplay/TutorialManager.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "platform/ui/button.h"
@@ -16,6 +17,11 @@ void SetMarkState(GameObject& mark, bool bInUse) {
     const float s = bInUse ? kMarkInUseScale : kMarkWaitingScale;
     mark.transform()->SetLocalScale({s, s, s});
     if (Button* button = mark.GetComponentInChildren<Button>(true)) button->interactable = bInUse;
+}
+
+bool TutorialShown() {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->IsTutorialView();
 }
 }  // namespace
 
@@ -41,10 +47,13 @@ void GameUIManager::AddActingUI(eActing Acting, int OrderIdx) {
 
 void GameUIManager::RemoveFirstActingUI() {
     DropDestroyedMarks();
-    if (ActingMarkList.empty()) return;
-    GameObject::Destroy(ActingMarkList.front().Get());
-    ActingMarkList.erase(ActingMarkList.begin());
-    if (!ActingMarkList.empty()) SetMarkState(*ActingMarkList.front().Get(), true);
+    if (!ActingMarkList.empty()) {
+        GameObject::Destroy(ActingMarkList.front().Get());
+        ActingMarkList.erase(ActingMarkList.begin());
+        if (!ActingMarkList.empty()) SetMarkState(*ActingMarkList.front().Get(), true);
+    }
+    // A tool is down, so there is a placement to undo; the tutorial keeps its own pace.
+    if (!TutorialShown()) ActiveRetryButton(true);
 }
 
 void GameUIManager::ClearActingUI() {
