@@ -8,6 +8,11 @@ namespace lc {
 
 class Screen {
 public:
+    // The portrait phone screen the layouts are drawn for.
+    static constexpr int kDefaultWidth = 1080;
+    static constexpr int kDefaultHeight = 1920;
+    static constexpr float kDefaultDpi = 160.0f;
+
     static int width() { return width_; }
     static int height() { return height_; }
     static void SetSize(int w, int h) {
@@ -18,9 +23,9 @@ public:
     static void SetDpi(float d) { dpi_ = d; }
 
 private:
-    static inline int width_ = 1080;
-    static inline int height_ = 1920;
-    static inline float dpi_ = 160.0f;
+    static inline int width_ = kDefaultWidth;
+    static inline int height_ = kDefaultHeight;
+    static inline float dpi_ = kDefaultDpi;
 };
 
 struct Ray {

@@ -77,4 +77,6 @@ RandomSource& CurrentRandomSource() { return Slot(); }
 
 void InstallRandomSource(RandomSource source) { Slot() = source; }
 
+void ResetRandomSource() { Slot() = RandomSource(EntropySeed()); }
+
 }  // namespace lc

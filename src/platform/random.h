@@ -37,5 +37,7 @@ private:
 // tests install a seeded one. Until then it is seeded from the system's entropy.
 RandomSource& CurrentRandomSource();
 void InstallRandomSource(RandomSource source);
+// Back to a source seeded from the system's entropy, as at start-up.
+void ResetRandomSource();
 
 }  // namespace lc

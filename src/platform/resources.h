@@ -15,6 +15,8 @@ namespace Resources {
 // The data folder (data/ next to the executable, the install prefix, or --data-dir).
 void SetDataDir(const std::filesystem::path& dir);
 const std::filesystem::path& DataDir();
+// The folder used until another is set: $LINECLAIM_DATA_DIR when set, else "data".
+std::filesystem::path DefaultDataDir();
 // Finds data/ next to the executable, then in the install prefix, then
 // $LINECLAIM_DATA_DIR; returns false when none exists.
 bool LocateDataDir(const std::filesystem::path& executablePath);

@@ -9,10 +9,7 @@ namespace lc::Resources {
 namespace {
 
 std::filesystem::path& DataDirSlot() {
-    static std::filesystem::path dir = [] {
-        if (const char* env = std::getenv("LINECLAIM_DATA_DIR"); env && *env) return std::filesystem::path(env);
-        return std::filesystem::path("data");
-    }();
+    static std::filesystem::path dir = DefaultDataDir();
     return dir;
 }
 
@@ -41,6 +38,11 @@ bool SafeRelative(std::string_view path) {
 }
 
 }  // namespace
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* env = std::getenv("LINECLAIM_DATA_DIR"); env && *env) return env;
+    return "data";
+}
 
 void SetDataDir(const std::filesystem::path& dir) { DataDirSlot() = dir; }
 const std::filesystem::path& DataDir() { return DataDirSlot(); }

@@ -139,9 +139,7 @@ protected:
         UnloadTables();
         EventLog::SetPath({});
         ServiceSettings::Reload();
-        InstallLocalClock(nullptr);
-        InstallDeviceStore(nullptr);
-        EngineTest::TearDown();
+        EngineTest::TearDown();  // the store and the clock go back with it
     }
 
     static void UnloadTables() {

@@ -61,10 +61,8 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        InstallDeviceStore(nullptr);
         GameInfo::ResetInstance();
         InstallRandomSource(RandomSource(11));
-        Screen::SetSize(1080, 1920);
         RegisterLineMapPrefabs();
         RegisterActingPrefabs();
         RegisterCutJoinPrefabs();
@@ -72,14 +70,13 @@ protected:
         LoadSounds();
         Input::SetSource(&input);
     }
+    // The hooks (store, screen, audio, input) go back with the engine's reset.
     void TearDown() override {
         EngineTest::TearDown();
-        Audio::SetBackend(nullptr);
         AudioClipAssets::Clear();
         BGMSoundTable::UnloadFile();
         EffectSoundTable::UnloadFile();
         for (const char* t : {"csv/BGMSoundTable", "csv/EffectSoundTable"}) Resources::UnregisterText(t);
-        Screen::SetSize(1080, 1920);
     }
 
     // Plain layouts: the pop-ups open, count and close; what they show is not tested here.

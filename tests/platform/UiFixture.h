@@ -15,14 +15,12 @@ namespace lc::testing {
 
 class UiTest : public EngineTest {
 protected:
+    // The fixture's screen is the default one, which every test starts with.
+    static_assert(Screen::kDefaultWidth == 1080 && Screen::kDefaultHeight == 1920);
+
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::SetSize(1080, 1920);
         Input::SetSource(&input);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Screen::SetSize(1080, 1920);
     }
 
     static GameObject* MakeCanvas(int sortingOrder = 0, const std::string& name = "Canvas") {

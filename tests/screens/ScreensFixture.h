@@ -30,7 +30,6 @@ protected:
         Links::SetOpener(std::move(opener));
     }
     void TearDown() override {
-        Links::SetOpener(nullptr);
         AnimatedPictureAssets::Clear();
         GameTextManager::ResetInstance();
         ProgressTest::TearDown();
