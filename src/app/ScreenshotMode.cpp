@@ -13,17 +13,11 @@
 namespace lc {
 
 int RunScreenshotMode(const CommandLine& options, const char* executable) {
-    HeadlessOptions run;
-    run.stage = options.stage.empty() && options.mapFile.empty() ? "Normal:0" : options.stage;
-    run.mapFile = options.mapFile;
-    run.scriptFile = options.scriptFile;
+    HeadlessOptions run = HeadlessOptionsFrom(options);
+    if (run.stage.empty() && run.mapFile.empty()) run.stage = "Normal:0";
     if (options.scriptFile.empty()) run.scriptText = "";
-    run.saveDir = options.saveDir;
-    run.seed = options.seed;
-    run.timeLimit = options.timeLimit;
     run.registerContent = RegisterAllContent;
-    if (!options.dataDir.empty()) run.dataDir = options.dataDir;
-    else if (!FindDataDir(executable, run.dataDir)) {
+    if (run.dataDir.empty() && !FindDataDir(executable, run.dataDir)) {
         std::fprintf(stderr, "lineclaim: no data folder found next to the executable; name one with --data-dir\n");
         return 2;
     }
@@ -57,8 +51,10 @@ int RunScreenshotMode(const CommandLine& options, const char* executable) {
         return 2;
     }
     if (!written) {
-        std::fprintf(stderr, "lineclaim: %s\n",
-                     renderError.empty() ? "the run ended before the picture was due" : renderError.c_str());
+        // A run that gave up (no map, never settled) says why; else the picture did.
+        std::string why = !renderError.empty() ? renderError : report.error;
+        if (why.empty()) why = "the run ended before the picture was due";
+        std::fprintf(stderr, "lineclaim: %s\n", why.c_str());
         return 1;
     }
     std::printf("wrote %s (%dx%d)\n", options.screenshotOut.c_str(), width, height);

@@ -54,12 +54,14 @@ int RunWindowMode(const CommandLine& options, const char* executable) {
     // The shipped game keeps only exceptions in its log.
     Debug::SetThreshold(LogLevel::Exception);
     std::string error;
-    StartAudio();
     if (!BootGame(boot, error)) return Refuse(error);
 
     GameInfo& info = GameInfo::Instance();
     const eStageType type = normal ? eStageType::Normal : eStageType::Challenge;
     if (!info.GetStageInfo(type, index)) return Refuse("unknown stage " + options.stage);
+    // Only once the arguments and the data are known good: a refusal must not
+    // come after the sound library's own messages.
+    StartAudio();
     GameObject::Create("GameSceneManager")->AddComponent<GameSceneManager>();
     info.SetCurrentSelectedStage(type, index);
     SoundManager::Instance()->InitForGame();

@@ -1,13 +1,16 @@
 #include "frame/GameBoot.h"
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <system_error>
 
 #include "frame/SoundManager.h"
-#include "gamedata/DeviceLanguageMap.h"
 #include "gamedata/GameDataGenerator.h"
 #include "gamedata/GameInfo.h"
+#include "gamedata/GameText.h"
+#include "gamedata/GameTextManager.h"
+#include "gamedata/LanguageCode.h"
 #include "gamedata/TableText.h"
 #include "platform/audio_wav.h"
 #include "platform/paths.h"
@@ -35,7 +38,29 @@ bool FindDataDir(const std::filesystem::path& executable, std::filesystem::path&
     return false;
 }
 
+namespace {
+
+// The game plays on without its texts (every lookup reads as a missing id), but
+// the player must learn why every button is blank, whatever the log keeps.
+void ReportMissingTexts(const std::filesystem::path& dataDir) {
+    std::string problem;
+    if (GameTextManager::Instance().TextsLoaded(problem)) return;
+    const std::filesystem::path file = dataDir / "csv" / (std::string(GameText::ResourceName) + ".csv");
+    std::error_code ec;
+    if (problem.empty()) problem = std::filesystem::exists(file, ec) ? "it cannot be read" : "there is no such file";
+    const std::string line = "lineclaim: the game texts could not be loaded from " + file.string() + ": " + problem +
+                             "; the game goes on with those texts blank\n";
+    std::fputs(line.c_str(), stderr);
+}
+
+}  // namespace
+
 bool BootGame(const BootOptions& options, std::string& error) {
+    ELanguage language = ELanguage::None;
+    if (!options.language.empty() && !ParseLanguageCode(options.language, language)) {
+        error = UnknownLanguageMessage(options.language);
+        return false;
+    }
     std::error_code ec;
     if (!std::filesystem::is_directory(options.dataDir / "csv", ec)) {
         error = "no game tables in " + options.dataDir.string() + " (expected a csv folder there)";
@@ -65,7 +90,8 @@ bool BootGame(const BootOptions& options, std::string& error) {
     GameInfo::ResetInstance();
     GameInfo& info = GameInfo::Instance();
     info.Init();
-    if (!options.language.empty()) info.ChangeLanguage(options.language);
+    if (language != ELanguage::None) info.ChangeLanguage(language);
+    ReportMissingTexts(options.dataDir);
     RegisterWavClipLoader();
     if (options.registerContent) options.registerContent();
     SoundManager* sound = SoundManager::Instance();

@@ -15,11 +15,13 @@ struct BootOptions {
     std::filesystem::path saveDir;   // empty: the user's data folder
     bool inMemoryStore = false;      // keep progress in memory only
     std::optional<uint64_t> seed;    // the random source; a fixed default without one
-    std::string language;            // "" keeps the stored or device language
+    std::string language;            // a code ("ko", "pt_BR"); "" keeps the stored or device language
     std::function<void()> registerContent;
 };
 
-// False with a reason when the game cannot start (bad data folder, broken tables).
+// False with a reason when the game cannot start (unknown language code, bad
+// data folder, broken tables). Missing texts do not stop it: they are named in
+// one line on standard error and every text is blank.
 bool BootGame(const BootOptions& options, std::string& error);
 
 // Finds the data folder for an executable: next to it, in the install prefix,

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <exception>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -13,13 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/CommandLine.h"
+#include "frame/GameBoot.h"
 #include "frame/GameSceneManager.h"
 #include "frame/InputScript.h"
 #include "frame/ScriptPlayer.h"
 #include "frame/SoundManager.h"
-#include "gamedata/GameDataGenerator.h"
 #include "gamedata/GameInfo.h"
-#include "gamedata/TableText.h"
 #include "gameplay/Acting.h"
 #include "gameplay/GameManager.h"
 #include "linemap/GameMap.h"
@@ -31,10 +29,8 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
-#include "platform/store/sqlite_device_store.h"
+#include "platform/store/device_store.h"
 #include "platform/time.h"
 #include "platform/world.h"
 #include "screens/PopupManager.h"
@@ -124,41 +120,26 @@ bool ReadScript(const HeadlessOptions& options, std::vector<ScriptCommand>& comm
 }
 
 bool LoadGameData(const HeadlessOptions& options, const std::filesystem::path& saveDir, std::string& error) {
-    Resources::SetDataDir(options.dataDir);
-    SetUserDataDir(saveDir);
-    if (options.inMemoryStore)
-        InstallDeviceStore(nullptr);  // a fresh in-memory store
-    else
-        InstallDeviceStore(std::make_unique<SqliteDeviceStore>(saveDir / "device_store.db"));
-    GameDataGenerator tables;
-    tables.Unload();
-    try {
-        if (!tables.Initialize(CsvTextLoader())) {
-            error = "the game tables could not be loaded from " + (options.dataDir / "csv").string();
-            return false;
-        }
-    } catch (const std::exception& e) {
-        error = e.what();
-        return false;
-    }
-    InstallRandomSource(RandomSource(options.seed.value_or(RandomSource::kDefaultSeed)));
-    GameInfo::ResetInstance();
-    GameInfo::Instance().Init();
-    if (!options.lang.empty()) GameInfo::Instance().ChangeLanguage(std::string_view(options.lang));
-    if (options.registerContent) options.registerContent();
+    BootOptions boot;
+    boot.dataDir = options.dataDir;
+    boot.saveDir = saveDir;
+    boot.inMemoryStore = options.inMemoryStore;
+    boot.seed = options.seed;
+    boot.language = options.lang;
+    boot.registerContent = options.registerContent;
+    if (!BootGame(boot, error)) return false;
     if (!SceneManager::IsRegistered(kGameScene)) {
         error = "the game scene is not registered";
         return false;
     }
-    SoundManager* sound = SoundManager::Instance();
-    sound->Init();
-    sound->InitForGame();
+    SoundManager::Instance()->InitForGame();
     return true;
 }
 
 // Selects the stage (a normal launch, with the scene switcher present) or places
-// the map file (a development launch). Returns the stage's label.
-bool OpenStage(const HeadlessOptions& options, std::string& label, std::string& error) {
+// the map file (a development launch). Returns the stage's label and, for a
+// stage of the table, the map resource the game will load for it.
+bool OpenStage(const HeadlessOptions& options, std::string& label, std::string& mapName, std::string& error) {
     if (!options.mapFile.empty()) {
         auto data = std::make_shared<MapFileData>();
         if (!MapFile::Read(options.mapFile, *data, error)) return false;
@@ -183,10 +164,25 @@ bool OpenStage(const HeadlessOptions& options, std::string& label, std::string& 
         return false;
     }
     label = options.stage;
+    mapName = info.GetStageName(type, index);
     GameObject::Create("GameSceneManager")->AddComponent<GameSceneManager>();
     info.SetCurrentSelectedStage(type, index);
     SceneManager::LoadSceneAdditive(kGameScene);
     return true;
+}
+
+// Why the stage came up without its map, naming where the map was looked for.
+std::string MapLoadFailure(const std::string& mapName) {
+    std::string text = "the stage's map could not be loaded";
+    if (mapName.empty()) return text;
+    const std::filesystem::path file = MapPrefab::MapFileOf(mapName);
+    text += " (resource " + mapName + ", file " + file.string() + "): ";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return text + "there is no such file";
+    MapFileData data;
+    std::string why;
+    if (!MapFile::Read(file, data, why)) return text + why;
+    return text + "the file holds map '" + data.name + "'";
 }
 
 bool ResultShown() {
@@ -216,6 +212,12 @@ bool PressPopup(const std::string& id, bool ok) {
     return button && popups && popups->PressPopupButton(*button, ok);
 }
 
+// Texts reach the report from outside (script lines, file names): a byte that
+// is not UTF-8 becomes U+FFFD rather than an exception.
+std::string Dump(const nlohmann::ordered_json& doc) {
+    return doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace
 
 HeadlessReport RunHeadless(const HeadlessOptions& options) {
@@ -239,7 +241,8 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
     }));
     Screen::SetSize(1080, 1920);
     const auto opened = std::chrono::steady_clock::now();
-    if (!OpenStage(options, report.stage, error)) return Refuse(HeadlessReport::Status::BadInput, error);
+    std::string mapName;
+    if (!OpenStage(options, report.stage, mapName, error)) return Refuse(HeadlessReport::Status::BadInput, error);
 
     ScriptedInputSource input;
     Input::SetSource(&input);
@@ -253,7 +256,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
         Engine::Frame(kHeadlessFrameSeconds);
         now = Time::time();
         if (frame == 0 && !GameMap::Instance())
-            return Refuse(HeadlessReport::Status::NeverSettled, "the stage's map could not be loaded");
+            return Refuse(HeadlessReport::Status::NeverSettled, MapLoadFailure(mapName));
         if (!bSettled && ResultShown()) {
             TakeResult(report, now);
             report.playWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
@@ -274,11 +277,24 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
     return report;
 }
 
+HeadlessOptions HeadlessOptionsFrom(const CommandLine& options) {
+    HeadlessOptions run;
+    run.stage = options.stage;
+    run.mapFile = options.mapFile;
+    run.scriptFile = options.scriptFile;
+    run.dataDir = options.dataDir;
+    run.saveDir = options.saveDir;
+    run.seed = options.seed;
+    run.lang = options.lang;
+    run.timeLimit = options.timeLimit;
+    return run;
+}
+
 std::string HeadlessReportJson(const HeadlessReport& report) {
     nlohmann::ordered_json doc;
     if (report.status != HeadlessReport::Status::Finished) {
         doc["error"] = report.error;
-        return doc.dump();
+        return Dump(doc);
     }
     doc["stage"] = report.stage;
     doc["win"] = report.win;
@@ -292,7 +308,7 @@ std::string HeadlessReportJson(const HeadlessReport& report) {
     doc["toolsUsed"] = report.toolsUsed;
     doc["refusals"] = report.refusals;
     doc["popups"] = report.popups;
-    return doc.dump();
+    return Dump(doc);
 }
 
 std::string HeadlessReportSummary(const HeadlessReport& report) {

@@ -1,6 +1,6 @@
 #pragma once
-// Scripted play without a window: loads the tables, a device store and the
-// content, opens the game scene on one stage (or on a compiled map file), plays
+// Scripted play without a window: starts the game as every mode does (BootGame:
+// tables, device store, content, sounds), opens the game scene on one stage (or on a compiled map file), plays
 // an input script into it frame by frame (1/120 s each) and reports the result.
 // A run owns the world: it starts from a fresh one and leaves a fresh one.
 
@@ -22,7 +22,7 @@ struct HeadlessOptions {
     std::filesystem::path saveDir;      // empty: a temporary folder removed after the run
     bool inMemoryStore = false;         // keep nothing on disk at all (benchmarks)
     std::optional<uint64_t> seed;       // the random source; a fixed default without one
-    std::string lang;                   // a language tag ("ko", "pt_BR"); empty keeps the stored choice
+    std::string lang;                   // a language code ("ko", "pt_BR"); empty keeps the stored choice
     float timeLimit = 300.0f;           // game seconds before the run gives up
     std::function<void()> registerContent;  // registers the resources and the "Game" scene
     // Called after every frame with the game time; returning true ends the run
@@ -57,6 +57,12 @@ struct HeadlessReport {
 };
 
 HeadlessReport RunHeadless(const HeadlessOptions& options);
+
+struct CommandLine;
+// The run a command line asks for (stage or map, script, folders, seed,
+// language, time limit), the same for --headless and --screenshot. An empty
+// data folder and the content are left to the caller.
+HeadlessOptions HeadlessOptionsFrom(const CommandLine& options);
 
 // One JSON object on one line.
 std::string HeadlessReportJson(const HeadlessReport& report);

@@ -24,10 +24,13 @@ ELanguage GameTextManager::EmbaddedTextLanguage = ELanguage::None;
 void GameTextManager::Initialize(ELanguage language) {
     _gameTextGenerator.Unload();
     _language = language;
+    loadProblem_.clear();
     // The language page reloads at run time: a bad table must not take the frame down.
     try {
-        _gameTextGenerator.Initialize(CsvTextLoader());
+        bTextsLoaded_ = _gameTextGenerator.Initialize(CsvTextLoader());
     } catch (const TableError& error) {
+        bTextsLoaded_ = false;
+        loadProblem_ = error.what();
         Debug::LogError(error.what());
     }
 }
@@ -35,6 +38,13 @@ void GameTextManager::Initialize(ELanguage language) {
 void GameTextManager::Destroy() {
     _language = ELanguage::None;
     _gameTextGenerator.Unload();
+    bTextsLoaded_ = false;
+    loadProblem_.clear();
+}
+
+bool GameTextManager::TextsLoaded(std::string& problem) const {
+    problem = loadProblem_;
+    return bTextsLoaded_;
 }
 
 std::string GameTextManager::GetText(std::string_view tid) const { return GetText(tid, _language); }

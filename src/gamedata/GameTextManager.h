@@ -25,6 +25,9 @@ public:
     void Initialize(ELanguage language);
     // Forgets the language and empties the table.
     void Destroy();
+    // False when the last Initialize did not load the whole table, with the
+    // table's fault in problem (empty when there was no such resource at all).
+    bool TextsLoaded(std::string& problem) const;
 
     std::string GetText(std::string_view tid) const;
     // Logs "Game Text doesn't exist in table. ID:<tid>" for an unknown id; an empty id is silent.
@@ -47,6 +50,10 @@ public:
     std::string GetEmbaddedTextFormat(ELanguage language, std::string_view tid, const Args&... args) const {
         return FormatTextWith(GetEmbaddedText(language, tid), args...);
     }
+
+private:
+    bool bTextsLoaded_ = false;
+    std::string loadProblem_;
 };
 
 }  // namespace lc

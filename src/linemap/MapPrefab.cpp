@@ -86,9 +86,13 @@ PrefabPtr MakeMapPrefab(std::shared_ptr<const MapFileData> data) {
     });
 }
 
+std::filesystem::path MapFileOf(std::string_view name) {
+    return Resources::DataDir() / "maps" / (std::string(name) + ".map");
+}
+
 PrefabPtr LoadMapPrefab(std::string_view name) {
     if (!IsMapName(name)) return nullptr;
-    const std::filesystem::path file = Resources::DataDir() / "maps" / (std::string(name) + ".map");
+    const std::filesystem::path file = MapFileOf(name);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     CachedFile current{std::filesystem::last_write_time(file, ec), std::filesystem::file_size(file, ec), nullptr};

@@ -5,6 +5,7 @@
 // GameMapObjectResource builds the mesh object (mesh, renderer and collider on
 // "MapMesh", with a "MapCollision" child for touches).
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -19,8 +20,11 @@ inline constexpr std::string_view kTouchObjectName = "MapCollision";
 PrefabPtr MakeMeshPrefab(std::shared_ptr<const MapFileData> data);
 PrefabPtr MakeMapPrefab(std::shared_ptr<const MapFileData> data);
 
-// DataDir()/maps/<name>.map as a template; null when `name` cannot name a map
-// or no such file exists. A file that is refused is logged with its fault.
+// DataDir()/maps/<name>.map: the file a map resource is loaded from.
+std::filesystem::path MapFileOf(std::string_view name);
+
+// MapFileOf(name) as a template; null when `name` cannot name a map or no such
+// file exists. A file that is refused is logged with its fault.
 PrefabPtr LoadMapPrefab(std::string_view name);
 
 // Adds LoadMapPrefab to the resource loaders (once per registry reset).

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/render.h"
@@ -34,12 +35,22 @@ public:
     using Loader = std::function<Ptr(std::string_view path)>;
 
     static void Register(std::string path, Ptr asset) { Map()[std::move(path)] = std::move(asset); }
-    static void AddLoader(Loader loader) { Loaders().push_back(std::move(loader)); }
+    static void AddLoader(Loader loader) { Loaders().push_back({std::string(), std::move(loader)}); }
+    // A loader that start-up may install again and again (every headless run
+    // boots the game): a second one under the same name replaces the first.
+    static void SetLoader(std::string_view name, Loader loader) {
+        for (auto& [key, l] : Loaders())
+            if (!key.empty() && key == name) {
+                l = std::move(loader);
+                return;
+            }
+        Loaders().push_back({std::string(name), std::move(loader)});
+    }
     // The asset at `path`, or null.
     static Ptr Load(std::string_view path) {
         auto& m = Map();
         if (auto it = m.find(path); it != m.end()) return it->second;
-        for (auto& l : Loaders())
+        for (auto& [name, l] : Loaders())
             if (Ptr p = l(path)) {
                 m.emplace(std::string(path), p);
                 return p;
@@ -56,8 +67,8 @@ private:
         static std::map<std::string, Ptr, std::less<>> m;
         return m;
     }
-    static std::vector<Loader>& Loaders() {
-        static std::vector<Loader> l;
+    static std::vector<std::pair<std::string, Loader>>& Loaders() {
+        static std::vector<std::pair<std::string, Loader>> l;
         return l;
     }
 };

@@ -129,7 +129,7 @@ std::string WavFileForResource(std::string_view path) {
 }
 
 void RegisterWavClipLoader() {
-    AudioClipAssets::AddLoader([](std::string_view path) -> AudioClipPtr {
+    AudioClipAssets::SetLoader("wav", [](std::string_view path) -> AudioClipPtr {
         const std::string file = WavFileForResource(path);
         if (file.empty()) return nullptr;
         const auto bytes = Resources::LoadBytes(file);

@@ -17,8 +17,8 @@ std::string EncodeWav(const AudioClip& clip);
 // The data file of an audio resource path ("Sound/Eff_Dot" -> "sounds/Eff_Dot.wav"),
 // or empty for a path that names no sound.
 std::string WavFileForResource(std::string_view path);
-// Adds the loader to AudioClipAssets; a file that fails to decode is logged and
-// reads as missing.
+// Installs the loader in AudioClipAssets (once: calling again replaces it); a
+// file that fails to decode is logged and reads as missing.
 void RegisterWavClipLoader();
 
 }  // namespace lc

@@ -9,8 +9,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/Content.h"
+#include "frame/CommandLine.h"
 #include "frame/HeadlessRun.h"
+#include "gamedata/GameTextManager.h"
+#include "platform/assets.h"
+#include "platform/time.h"
+#include "support/DataCopy.h"
 #include "support/EngineFixture.h"
 #include "support/SolutionRun.h"
 
@@ -156,6 +163,77 @@ TEST_F(HeadlessRunTest, AMapFileThatIsNoMapIsRefused) {
     const HeadlessReport report = RunHeadless(run);
     EXPECT_EQ(report.ExitCode(), 2);
     EXPECT_FALSE(report.error.empty());
+}
+
+TEST_F(HeadlessRunTest, BytesThatAreNotUtf8GiveAReportThatIsStillJson) {
+    struct Case {
+        const char* name;
+        std::string scriptFile;
+        std::string script;
+    };
+    const std::vector<Case> cases = {
+        {"InTheScript", "", "tap \xff\xfe 1\n"},
+        {"InTheScriptName", "/tmp/bad\xff\xfe.script", "tap x 1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessOptions run = MapRun("Stage_Normal_01");
+        run.scriptFile = c.scriptFile;
+        run.scriptText = c.script;
+        const HeadlessReport report = RunHeadless(run);
+        ASSERT_EQ(report.status, HeadlessReport::Status::BadInput);
+        std::string json;
+        ASSERT_NO_THROW(json = HeadlessReportJson(report));
+        const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << json;
+        const std::string error = doc.at("error").get<std::string>();
+        EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+        EXPECT_NE(error.find("\xEF\xBF\xBD"), std::string::npos) << "the bad bytes are shown replaced: " << error;
+    }
+}
+
+TEST_F(HeadlessRunTest, AMissingStageMapIsNamedWithTheFileItWasLookedFor) {
+    const testing::DataCopy data(DataDir(), {"maps"});
+    HeadlessOptions run = MapRun("Stage_Normal_01");
+    run.mapFile.clear();
+    run.stage = "Normal:0";
+    run.dataDir = data.dir();
+    const HeadlessReport report = RunHeadless(run);
+    EXPECT_EQ(report.status, HeadlessReport::Status::NeverSettled);
+    EXPECT_NE(report.error.find("the stage's map could not be loaded"), std::string::npos) << report.error;
+    EXPECT_NE(report.error.find((data.dir() / "maps" / "Stage_Normal_01.map").string()), std::string::npos)
+        << report.error;
+    EXPECT_NE(report.error.find("no such file"), std::string::npos) << report.error;
+}
+
+// Window, headless and screenshot runs start through one start-up: the frame
+// rate, the sound files and the chosen language are there in a headless run too.
+TEST_F(HeadlessRunTest, AHeadlessRunStartsTheGameAsTheWindowDoes) {
+    Time::SetTargetFrameRate(-1);
+    AudioClipAssets::Clear();
+    const CommandLineResult parsed =
+        ParseCommandLine({"--headless", "--stage", "Normal:0", "--script", "s", "--lang", "ko", "--seed", "1"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    HeadlessOptions run = HeadlessOptionsFrom(parsed.options);
+    run.scriptText = "wait 0.1\n";
+    run.dataDir = DataDir();
+    run.registerContent = RegisterAllContent;
+    run.timeLimit = 1.0f;
+    int frameRate = 0;
+    bool bSoundLoads = false;
+    ELanguage language = ELanguage::None;
+    run.afterFrame = [&](float) {
+        frameRate = Time::targetFrameRate();
+        bSoundLoads = AudioClipAssets::Load("Sound/BGM_GameScene") != nullptr;
+        language = GameTextManager::Instance()._language;
+        return true;
+    };
+    const HeadlessReport report = RunHeadless(run);
+    EXPECT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
+    EXPECT_EQ(frameRate, 120);
+    EXPECT_TRUE(bSoundLoads);
+    EXPECT_EQ(language, ELanguage::Korean);
+    AudioClipAssets::Clear();
 }
 
 }  // namespace
