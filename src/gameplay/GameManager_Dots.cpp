@@ -51,7 +51,7 @@ void GameManager::NewMovePoint(int _CurrentIdx, eActor Actor, float AddedDistanc
         if (!HasLink(inverse ? point.NextLinkPointIdx : point.PreLinkPointIdx)) continue;
         MovePoint* dot = GetMovePoint(Actor);
         if (!dot) return;
-        dot->Init(_CurrentIdx, inverse, list, Actor, static_cast<int>(MovePointList.size()), AddedDistance);
+        dot->Init(_CurrentIdx, inverse, *map, Actor, static_cast<int>(MovePointList.size()), AddedDistance);
         dot->gameObject()->SetActive(true);
         MovePointList.emplace_back(dot);
     }

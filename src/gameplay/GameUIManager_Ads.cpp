@@ -64,11 +64,18 @@ void GameUIManager::InitAdsButton() {
 void GameUIManager::RequestRewardAd() {
     if (IndicatorController* indicator = IndicatorController::Instance()) indicator->Show();
     SoundManager::Instance()->SetGameBGMVolume(false);
+    // The video outlives the game screen when the scene goes first: the
+    // callbacks then find no screen and do nothing.
+    const Ref<GameUIManager> self(this);
     const bool bShown = AdMobManager::Instance().ShowRewardAD(
-        [this] { bRewardAdsPopupClose = true; },
-        [this] {
-            bRewardAdsFullView = true;
-            bRewardAdsFullView_PopupShow = true;
+        [self] {
+            if (GameUIManager* ui = self.Get()) ui->bRewardAdsPopupClose = true;
+        },
+        [self] {
+            if (GameUIManager* ui = self.Get()) {
+                ui->bRewardAdsFullView = true;
+                ui->bRewardAdsFullView_PopupShow = true;
+            }
         });
     if (bShown) return;
     // No video and no closing callback will come: undo the wait now.

@@ -101,12 +101,12 @@ void MovePoint::FindParts() {
     if (!PointTrailRederer) PointTrailRederer = GetComponent<TrailRenderer>();
 }
 
-void MovePoint::Init(int _CurrentIdx, bool _bInverse, std::vector<LinePoint>& _LinePointList, lc::eActor _eActor,
-                     int _SeqIdx, float /*AddedDistance*/) {
+void MovePoint::Init(int _CurrentIdx, bool _bInverse, GameMap& Map, lc::eActor _eActor, int _SeqIdx,
+                     float /*AddedDistance*/) {
     FindParts();
     CurrentIdx = OriginStartIdx = _CurrentIdx;
     bInverse = _bInverse;
-    LinePointList = &_LinePointList;
+    map_ = &Map;
     eActor = _eActor;
     SeqIdx = _SeqIdx;
     TotalMovingDist = 0.0f;
@@ -117,14 +117,11 @@ void MovePoint::Init(int _CurrentIdx, bool _bInverse, std::vector<LinePoint>& _L
     ended_ = false;
     DestNextLinePointIdxList.clear();
     DestNextLinePointIdxList.reserve(4);
-    GameMap* map = GameMap::Instance();
-    listOwned_ = map && &map->LinePointList == &_LinePointList;
-    listOwner_ = listOwned_ ? map : nullptr;
     rotatedFrom_ = rotatedTo_ = -1;
     colliderTurn_ = ColliderTransForm ? ColliderTransForm->localRotation() : Quaternion::identity();
 
-    if (ValidIndex(_LinePointList, _CurrentIdx))
-        transform()->SetPosition(_LinePointList[static_cast<size_t>(_CurrentIdx)].CurrentPoint);
+    const std::vector<LinePoint>& list = Map.LinePointList;
+    if (ValidIndex(list, _CurrentIdx)) transform()->SetPosition(list[static_cast<size_t>(_CurrentIdx)].CurrentPoint);
     const GameManager* manager = GameManager::Instance();
     Order = manager ? manager->GetListIdx(eActor) : -1;
 
@@ -165,11 +162,7 @@ void MovePoint::SetupTrail() {
     trail->sortingOrder = mine ? kPlayerTrailOrder : kOtherTrailOrder;
 }
 
-std::vector<LinePoint>* MovePoint::Points() const {
-    if (!LinePointList) return nullptr;
-    if (listOwned_ && !listOwner_) return nullptr;  // the map went away with its list
-    return LinePointList;
-}
+GameMap* MovePoint::Map() const { return map_.Get(); }
 
 bool MovePoint::IsEnd() const {
     const SpriteRenderer* sprite = MovePointImage.Get();
@@ -202,19 +195,19 @@ void MovePoint::SelectLinePoint(LinePoint& ReachedLinePoint, bool bSelect) {
 }
 
 Vector3 MovePoint::GetDirection() const {
-    const std::vector<LinePoint>* list = Points();
-    if (!list || !ValidIndex(*list, CurrentIdx)) return Vector3::zero();
+    const GameMap* map = map_.Get();
+    if (!map || !ValidIndex(map->LinePointList, CurrentIdx)) return Vector3::zero();
     const Vector3 position = transform()->position();
     if (position == Vector3::zero()) return Vector3::zero();
-    return position - (*list)[static_cast<size_t>(CurrentIdx)].CurrentPoint;
+    return position - map->LinePointList[static_cast<size_t>(CurrentIdx)].CurrentPoint;
 }
 
 void MovePoint::ColourPoint(int PointIdx) {
-    if (const std::vector<LinePoint>* list = Points()) ColourPoint(GameMap::Instance(), *list, PointIdx);
+    if (GameMap* map = map_.Get()) ColourPoint(*map, map->LinePointList, PointIdx);
 }
 
-void MovePoint::ColourPoint(GameMap* map, const std::vector<LinePoint>& list, int PointIdx) const {
-    if (map && ValidIndex(list, PointIdx)) map->SetPointColor(list[static_cast<size_t>(PointIdx)], PointColor);
+void MovePoint::ColourPoint(GameMap& map, const std::vector<LinePoint>& list, int PointIdx) const {
+    if (ValidIndex(list, PointIdx)) map.SetPointColor(list[static_cast<size_t>(PointIdx)], PointColor);
 }
 
 void MovePoint::FixedUpdate() { MoveStep(Time::fixedDeltaTime()); }
@@ -234,9 +227,10 @@ inline void MovePoint::RotateCollider() {
 
 void MovePoint::MoveStep(float deltaTime) {
     if (ended_ || bPause) return;
-    std::vector<LinePoint>* points = Points();
-    if (!points || !ownTransform_) return;
-    std::vector<LinePoint>& list = *points;
+    // The map and its list, once per step: nothing in the step destroys the map.
+    GameMap* map = map_.Get();
+    if (!map || !ownTransform_) return;
+    std::vector<LinePoint>& list = map->LinePointList;
     float remaining = deltaTime * MoveSpeed;
     while (remaining > 0.0f) {
         const size_t count = list.size();
@@ -249,7 +243,7 @@ void MovePoint::MoveStep(float deltaTime) {
         const int destIdx = links.empty() ? -1 : links[0];
         if (!ValidIndex(count, destIdx)) {
             // Nowhere to go from here: the graph changed under the dot.
-            ColourPoint(GameMap::Instance(), list, CurrentIdx);
+            ColourPoint(*map, list, CurrentIdx);
             SetEnd();
             return;
         }
@@ -281,7 +275,7 @@ void MovePoint::MoveStep(float deltaTime) {
         }
         AccAlpha = 0.0f;
         MovingDist_CurPoint = total;
-        if (!Arrive(list)) return;
+        if (!Arrive(*map, list)) return;
         if (d > 0.0f) remaining = (alpha - 1.0f) * d;
     }
 }
@@ -295,8 +289,7 @@ const MovePoint::Segment& MovePoint::MeasureSegment(const Vector3& from, const V
     return segment_;
 }
 
-bool MovePoint::Arrive(std::vector<LinePoint>& list) {
-    GameMap* map = GameMap::Instance();
+bool MovePoint::Arrive(GameMap& map, std::vector<LinePoint>& list) {
     const size_t count = list.size();
     LinePoint& dest = list[static_cast<size_t>(DestLinePoint)];
     if (dest.bSelected) {
@@ -343,8 +336,10 @@ void MovePoint::CollisionEnter(const Collision& collision) {
         return;
     }
     if (IsEnd()) return;
-    const std::vector<LinePoint>* list = Points();
-    if (!list || !ValidIndex(*list, CurrentIdx) || !(*list)[static_cast<size_t>(CurrentIdx)].bNewLinePoint) return;
+    const GameMap* map = map_.Get();
+    if (!map || !ValidIndex(map->LinePointList, CurrentIdx) ||
+        !map->LinePointList[static_cast<size_t>(CurrentIdx)].bNewLinePoint)
+        return;
     const auto* forwarder = collision.gameObject->GetComponent<MovePointCollider>();
     const MovePoint* other = forwarder ? forwarder->Parent.Get() : nullptr;
     if (!other) return;

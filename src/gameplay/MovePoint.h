@@ -34,7 +34,6 @@ public:
     int CurrentIdx = 0;             // the point being left
     int OriginStartIdx = 0;         // where this dot was spawned
     int SeqIdx = 0;                 // number of dots that existed at its spawn
-    std::vector<LinePoint>* LinePointList = nullptr;  // the map's list, owned by the map
     bool bInverse = true;           // true: follow NextLinkPointIdx; false: PreLinkPointIdx
     lc::eActor eActor = lc::eActor::None;
     int Order = -1;                 // index of its colour in the percentage list
@@ -57,9 +56,10 @@ public:
 
     MovePoint();
 
-    // Prepares the dot at point _CurrentIdx. AddedDistance has no effect.
-    void Init(int _CurrentIdx, bool _bInverse, std::vector<LinePoint>& _LinePointList, lc::eActor _eActor,
-              int _SeqIdx, float AddedDistance);
+    // Prepares the dot at point _CurrentIdx of the map's line graph. AddedDistance has no effect.
+    void Init(int _CurrentIdx, bool _bInverse, GameMap& Map, lc::eActor _eActor, int _SeqIdx, float AddedDistance);
+    // The map the dot runs on; null before Init and once the map is gone.
+    GameMap* Map() const;
     void SetEnd();
     bool IsEnd() const;
     void Pause() { bPause = true; }
@@ -81,12 +81,10 @@ protected:
     void FixedUpdate() override;
 
 private:
-    // The point list while its owner map lives.
-    std::vector<LinePoint>* Points() const;
-    // Arrival at DestLinePoint; false when the dot ended there.
-    bool Arrive(std::vector<LinePoint>& list);
+    // Arrival at DestLinePoint of the map's list; false when the dot ended there.
+    bool Arrive(GameMap& map, std::vector<LinePoint>& list);
     void ColourPoint(int PointIdx);
-    void ColourPoint(GameMap* map, const std::vector<LinePoint>& list, int PointIdx) const;
+    void ColourPoint(GameMap& map, const std::vector<LinePoint>& list, int PointIdx) const;
     void RotateCollider();
     void SetupTrail();
 
@@ -102,8 +100,9 @@ private:
     // Set by SetEnd together with the sprite; the movement step reads this
     // rather than the sprite.
     bool ended_ = false;
-    Ref<GameMap> listOwner_;
-    bool listOwned_ = false;
+    // Read once per movement step: the point list is reached through it, so a
+    // dot whose map is gone stands still instead of reading a freed list.
+    Ref<GameMap> map_;
     // The segment the collider was last turned for.
     int rotatedFrom_ = -1;
     int rotatedTo_ = -1;

@@ -1,7 +1,9 @@
 #pragma once
 // The advertisement service as the game sees it: whether a rewarded video is
 // ready and a request to show one. The network's callbacks may come from
-// outside the frame loop; callers give callbacks that only set flags.
+// outside the frame loop; callers give callbacks that only set flags. The video
+// may outlive the screen that asked for it, so the callbacks hold that screen
+// by Ref and do nothing once it is gone.
 
 #include <memory>
 

@@ -33,8 +33,8 @@ bool LocalRewardedAdNetwork::IsLoaded() {
 bool LocalRewardedAdNetwork::Show(Callback onClosed, Callback onRewarded) {
     if (!IsLoaded()) return false;
     bLoaded_ = false;
-    auto closed = [this, onClosed = std::move(onClosed)] {
-        RequestLoad(kLoadSeconds);
+    auto closed = [self = std::weak_ptr(self_), onClosed = std::move(onClosed)] {
+        if (const auto network = self.lock()) (*network)->RequestLoad(kLoadSeconds);
         if (onClosed) onClosed();
     };
     showing_ = RewardedVideoOverlay::Open(kVideoSeconds, std::move(closed), std::move(onRewarded));

@@ -4,6 +4,7 @@
 // puts a full-screen "video" with a countdown and a close button over the game.
 // Leaving before the countdown ends grants nothing.
 
+#include <memory>
 #include <random>
 
 #include "platform/object.h"
@@ -21,6 +22,8 @@ public:
     static constexpr double kLoadFailChance = 0.15;
 
     LocalRewardedAdNetwork();
+    LocalRewardedAdNetwork(const LocalRewardedAdNetwork&) = delete;
+    LocalRewardedAdNetwork& operator=(const LocalRewardedAdNetwork&) = delete;
     bool IsLoaded() override;
     bool Show(Callback onClosed, Callback onRewarded) override;
 
@@ -30,6 +33,9 @@ private:
     bool bLoading_ = true;
     bool bLoaded_ = false;
     Ref<RewardedVideoOverlay> showing_;
+    // The overlay's closing callback holds this weakly: the video may still be
+    // on screen after the network was replaced, and then only reports the close.
+    std::shared_ptr<LocalRewardedAdNetwork*> self_ = std::make_shared<LocalRewardedAdNetwork*>(this);
     std::minstd_rand random_{20190517u};  // its own stream: the game's random draws stay reproducible
 };
 

@@ -15,8 +15,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/scene.h"
 #include "screens/VictoryPresenter.h"
 #include "services/AdMobManager.h"
+#include "services/LocalRewardedAdNetwork.h"
+#include "services/RewardedVideoOverlay.h"
 
 namespace lc {
 namespace {
@@ -52,7 +55,6 @@ protected:
     void TearDown() override {
         StageTest::TearDown();
         AdMobManager::ResetInstance();
-        Links::SetOpener(nullptr);
     }
 
     // A game screen with its display, a map of one line and the given tools, opened.
@@ -254,6 +256,56 @@ TEST_F(GameUIManagerTest, WithoutALoadedAdvertisementTheBonusIsNotOffered) {
     hud->DoButtonProcess(eButton::ActingAdd, eButtonActingType::Exe);
     Frames(1);
     EXPECT_EQ(map->ActingList.size(), 1u);
+}
+
+// The local network's video is kept across scenes, so it can outlive the game
+// screen that asked for it and even the network that showed it.
+class LocalVideoTest : public GameUIManagerTest {
+protected:
+    static constexpr float kWatched = LocalRewardedAdNetwork::kVideoSeconds + 0.5f;
+
+    void SetUp() override {
+        GameUIManagerTest::SetUp();
+        AdMobManager::Instance().SetNetwork(nullptr);  // back to the local network
+        ads = nullptr;
+        SceneManager::RegisterScene("Game", [] {});
+        ASSERT_TRUE(SceneManager::LoadSceneAdditive("Game"));
+        SceneManager::SetActiveScene("Game");
+        Open({eActing::Cut});
+        ASSERT_TRUE(driver.RunUntil([] { return AdMobManager::Instance().IsRewardADLoaded(); }, 30.0f));
+        hud->DoButtonProcess(eButton::ActingAdd, eButtonActingType::Exe);
+        video = GameObject::FindObjectOfType<RewardedVideoOverlay>();
+        ASSERT_TRUE(video);
+    }
+
+    Ref<RewardedVideoOverlay> video;
+};
+
+TEST_F(LocalVideoTest, AVideoWatchedAfterTheGameSceneIsGoneGrantsNothing) {
+    const int adsLeft = GameInfo::Instance().CurrentAdsCnt.Value();
+    const Ref<GameUIManager> screen(hud);
+    ASSERT_TRUE(SceneManager::UnloadScene("Game"));
+    Frames(1);
+    ASSERT_FALSE(screen);
+    Seconds(kWatched);
+    ASSERT_TRUE(video) << "the video stays when the scene goes";
+    video->Close();  // the reward is due: both callbacks run
+    Frames(2);
+    EXPECT_FALSE(video);
+    EXPECT_EQ(GameInfo::Instance().CurrentAdsCnt.Value(), adsLeft);
+    EXPECT_TRUE(driver.RunUntil([] { return AdMobManager::Instance().IsRewardADLoaded(); }, 30.0f))
+        << "the network loads its next video";
+}
+
+TEST_F(LocalVideoTest, AVideoOutlivingItsNetworkStillRewardsTheScreen) {
+    AdMobManager::Instance().SetNetwork(std::make_unique<ScriptedAdNetwork>());
+    Seconds(kWatched);
+    ASSERT_TRUE(video);
+    video->Close();
+    Frames(2);
+    EXPECT_FALSE(video);
+    EXPECT_TRUE(hud->bActingAdd);
+    EXPECT_EQ(map->ActingList.size(), 2u);
 }
 
 }  // namespace

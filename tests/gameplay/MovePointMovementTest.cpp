@@ -56,6 +56,24 @@ TEST_F(MovePointMovementTest, OneStepCrossesSeveralSegmentsAndKeepsTheOvershoot)
     EXPECT_FALSE(dot.IsEnd());
 }
 
+TEST_F(MovePointMovementTest, ADotWhoseMapIsGoneStandsStill) {
+    DotStage stage(testing::ChainGraph(8, 0.1f));
+    stage.Open();
+    stage.SpawnAt(0, kMine);
+    MovePoint& dot = *stage.Dots()[0];
+    ASSERT_EQ(dot.Map(), &stage.map());
+    dot.MoveSpeed = 17.5f;
+    dot.MoveStep(0.02f);
+    const Vector3 at = dot.transform()->position();
+
+    GameObject::DestroyImmediate(stage.map().gameObject());
+    ASSERT_EQ(dot.Map(), nullptr);
+    dot.MoveStep(0.02f);
+    EXPECT_EQ(dot.transform()->position(), at);
+    EXPECT_EQ(dot.GetDirection(), Vector3::zero()) << "no list to measure against";
+    EXPECT_FALSE(dot.IsEnd());
+}
+
 TEST_F(MovePointMovementTest, ColliderTurnsWithTheDirectionOfTravel) {
     testing::GraphBuilder g;
     g.Run({{0, 0, 0}, {0, 1, 0}, {-1, 1, 0}});
