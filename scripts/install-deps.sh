@@ -11,6 +11,7 @@ libfontconfig-dev libharfbuzz-dev libfreetype-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 fonts-noto-core fonts-noto-cjk
 xvfb xauth xdotool x11-apps bc
+appstream desktop-file-utils dpkg-dev
 "
 
 missing=""

@@ -12,11 +12,13 @@
 #include "frame/CommandLine.h"
 #include "frame/HeadlessRun.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 #include "platform/resources.h"
 
 namespace {
 
-constexpr const char* kVersion = "lineclaim 0.1.0";
+// The build passes the project's version, so the program and its package agree.
+constexpr const char* kVersion = "lineclaim " LINECLAIM_VERSION;
 
 int Fail(const std::string& why) {
     std::fprintf(stderr, "lineclaim: %s\n", why.c_str());
@@ -78,12 +80,14 @@ int main(int argc, char** argv) {
     const lc::CommandLineResult parsed = lc::ParseCommandLine(args);
     if (!parsed.ok()) return Fail(parsed.error);
     const lc::CommandLine& options = parsed.options;
+    // The data folder is looked for beside the program's real file, wherever it was started from.
+    const std::string executable = lc::ExecutableFile(argv[0]).string();
     switch (options.mode) {
         case lc::CommandLine::Mode::Help: std::fputs(lc::CommandLineHelp().c_str(), stdout); return 0;
         case lc::CommandLine::Mode::Version: std::puts(kVersion); return 0;
-        case lc::CommandLine::Mode::Headless: return RunHeadlessMode(options, argv[0]);
-        case lc::CommandLine::Mode::Window: return lc::RunWindowMode(options, argv[0]);
-        case lc::CommandLine::Mode::Screenshot: return lc::RunScreenshotMode(options, argv[0]);
+        case lc::CommandLine::Mode::Headless: return RunHeadlessMode(options, executable.c_str());
+        case lc::CommandLine::Mode::Window: return lc::RunWindowMode(options, executable.c_str());
+        case lc::CommandLine::Mode::Screenshot: return lc::RunScreenshotMode(options, executable.c_str());
     }
     return Fail("unknown mode");
 }

@@ -47,7 +47,13 @@ std::string CommandLineHelp() {
            "  --lang CODE                language (ko, en, ja, zh_CN, zh_TW, de, fr, es, pt, ru, it, id, th, tr, ar)\n"
            "  --seed N                   seed of the random source\n"
            "  --windowed WxH | --fullscreen\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "files:\n"
+           "  progress                   $XDG_DATA_HOME/lineclaim (default ~/.local/share/lineclaim)\n"
+           "  window size, event log     $XDG_STATE_HOME/lineclaim (default ~/.local/state/lineclaim)\n"
+           "  downloaded content         $XDG_CACHE_HOME/lineclaim (default ~/.cache/lineclaim)\n"
+           "  with --save-dir DIR        all three in DIR (downloaded content in DIR/cache)\n"
+           "  game data                  next to the executable or in <prefix>/share/lineclaim/data\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {

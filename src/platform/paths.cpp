@@ -39,17 +39,45 @@ std::filesystem::path AccountHomeDir() {
     return std::filesystem::current_path(ec);
 }
 
+// $VARIABLE/lineclaim, else <home>/<fallback>/lineclaim.
+std::filesystem::path XdgDir(const EnvLookup& env, std::string_view variable, const std::filesystem::path& fallback) {
+    if (auto base = AbsoluteVariable(env, variable)) return *base / kAppFolder;
+    std::filesystem::path home = AbsoluteVariable(env, "HOME").value_or(AccountHomeDir());
+    return home / fallback / kAppFolder;
+}
+
 }  // namespace
 
 std::filesystem::path DefaultUserDataDir(const EnvLookup& env) {
-    if (auto dataHome = AbsoluteVariable(env, "XDG_DATA_HOME")) return *dataHome / kAppFolder;
-    std::filesystem::path home = AbsoluteVariable(env, "HOME").value_or(AccountHomeDir());
-    return home / ".local" / "share" / kAppFolder;
+    return XdgDir(env, "XDG_DATA_HOME", std::filesystem::path(".local") / "share");
 }
+
+std::filesystem::path DefaultUserStateDir(const EnvLookup& env) {
+    return XdgDir(env, "XDG_STATE_HOME", std::filesystem::path(".local") / "state");
+}
+
+std::filesystem::path DefaultUserCacheDir(const EnvLookup& env) { return XdgDir(env, "XDG_CACHE_HOME", ".cache"); }
 
 std::filesystem::path UserDataDir() {
     if (!OverrideDir().empty()) return OverrideDir();
     return DefaultUserDataDir(ProcessEnvironment());
+}
+
+std::filesystem::path UserStateDir() {
+    if (!OverrideDir().empty()) return OverrideDir();
+    return DefaultUserStateDir(ProcessEnvironment());
+}
+
+std::filesystem::path UserCacheDir() {
+    if (!OverrideDir().empty()) return OverrideDir() / "cache";
+    return DefaultUserCacheDir(ProcessEnvironment());
+}
+
+std::filesystem::path ExecutableFile(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && self.is_absolute()) return self;
+    return argv0 ? std::filesystem::path(argv0) : std::filesystem::path();
 }
 
 // A relative --save-dir is fixed against the working directory at start-up, so a

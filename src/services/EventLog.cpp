@@ -34,7 +34,7 @@ void WarnOnce(const std::filesystem::path& path) {
 
 std::filesystem::path EventLog::Path() {
     if (!OverridePath().empty()) return OverridePath();
-    return UserDataDir() / std::string(FileName);
+    return UserStateDir() / std::string(FileName);
 }
 
 void EventLog::SetPath(std::filesystem::path path) { OverridePath() = std::move(path); }

@@ -17,7 +17,7 @@ class EventLog {
 public:
     static constexpr std::string_view FileName = "events.jsonl";
 
-    // The file events go to: events.jsonl in the save folder unless set.
+    // The file events go to: events.jsonl in the state folder (UserStateDir) unless set.
     static std::filesystem::path Path();
     // An empty path returns to the default.
     static void SetPath(std::filesystem::path path);

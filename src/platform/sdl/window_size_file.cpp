@@ -9,7 +9,7 @@
 
 namespace lc {
 
-std::filesystem::path WindowSizeFile() { return UserDataDir() / "window.ini"; }
+std::filesystem::path WindowSizeFile() { return UserStateDir() / "window.ini"; }
 
 bool LoadWindowSize(const std::filesystem::path& file, int& width, int& height) {
     std::ifstream in(file);

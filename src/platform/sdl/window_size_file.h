@@ -1,5 +1,5 @@
 #pragma once
-// The window's last size, kept in the user's data folder ("window.ini") so the
+// The window's last size, kept in the user's state folder ("window.ini") so the
 // next start opens the window as the player left it.
 
 #include <filesystem>
