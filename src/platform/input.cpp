@@ -2,10 +2,11 @@
 
 namespace lc {
 
-void TouchTracker::FingerDown(int fingerId, Vector2 pos) {
+void TouchTracker::FingerDown(int fingerId, Vector2 pos, bool drivesPointer) {
     Finger f;
     f.pos = pos;
     f.lastSampled = pos;
+    f.drivesPointer = drivesPointer;
     fingers_[fingerId] = f;
 }
 
@@ -40,6 +41,7 @@ bool TouchTracker::IsDown(int fingerId) const {
 
 InputState TouchTracker::Sample() {
     InputState s;
+    std::vector<bool> drives;  // per touch: it may be the primary pointer
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         Finger& f = it->second;
         Touch t;
@@ -52,16 +54,17 @@ InputState TouchTracker::Sample() {
         else if (f.moved) t.phase = TouchPhase::Moved;
         else t.phase = TouchPhase::Stationary;
         s.touches.push_back(t);
+        drives.push_back(f.drivesPointer);
         const bool gone = (f.released && !f.began) || f.canceled;
         f.began = false;
         f.moved = false;
         f.lastSampled = f.pos;
         it = gone ? fingers_.erase(it) : std::next(it);
     }
-    // The primary pointer is the lowest finger id touching.
+    // The primary pointer is the lowest finger id touching that drives it.
     const Touch* primary = nullptr;
-    for (const Touch& t : s.touches)
-        if (!primary || t.fingerId < primary->fingerId) primary = &t;
+    for (size_t i = 0; i < s.touches.size(); ++i)
+        if (drives[i] && (!primary || s.touches[i].fingerId < primary->fingerId)) primary = &s.touches[i];
     if (primary) {
         const bool endPhase = primary->phase == TouchPhase::Ended || primary->phase == TouchPhase::Canceled;
         s.pointerDown = primary->phase == TouchPhase::Began;
@@ -74,6 +77,11 @@ InputState TouchTracker::Sample() {
     }
     s.backPressed = back_;
     back_ = false;
+    s.keysDown = keys_;
+    keys_ = 0;
+    s.scrollDelta = scroll_;
+    s.scrollPosition = scrollAt_;
+    scroll_ = {};
     return s;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// One input state per frame: touches with phases, the primary pointer and the
-// back key. Screen positions are pixels with y running up from the bottom.
+// One input state per frame: touches with phases, the primary pointer, the back
+// key, the arrow keys and the mouse wheel. Screen positions are pixels with y
+// running up from the bottom.
 // Sources (SDL, scripts) feed raw finger events into a TouchTracker; the engine
 // samples it once per frame, after the physics steps.
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -20,6 +22,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// Keys the game reads besides the back key (desktop players page with them).
+enum class KeyCode : uint8_t { LeftArrow, RightArrow };
+
 struct InputState {
     std::vector<Touch> touches;
     bool pointerDown = false;  // the primary pointer went down this frame
@@ -27,17 +32,27 @@ struct InputState {
     bool pointerHeld = false;
     Vector2 pointerPosition;
     bool backPressed = false;
+    uint32_t keysDown = 0;   // bit (1 << KeyCode) for each key pressed this frame
+    Vector2 scrollDelta;     // wheel notches this frame: x to the right, y away from the player
+    Vector2 scrollPosition;  // where the mouse pointed when the wheel last turned
 };
 
 // Turns finger down/move/up events into per-frame touch phases.
 class TouchTracker {
 public:
-    void FingerDown(int fingerId, Vector2 pos);
+    // A finger that does not drive the pointer (the mouse's emulated two-finger
+    // gestures) is a touch only: it never presses, drags or clicks the UI.
+    void FingerDown(int fingerId, Vector2 pos, bool drivesPointer = true);
     void FingerMove(int fingerId, Vector2 pos);
     void FingerUp(int fingerId, Vector2 pos);
     void FingerUp(int fingerId);
     void CancelAll();
     void Back() { back_ = true; }
+    void Key(KeyCode key) { keys_ |= 1u << static_cast<unsigned>(key); }
+    void Scroll(Vector2 notches, Vector2 at) {
+        scroll_ = scroll_ + notches;
+        scrollAt_ = at;
+    }
     bool IsDown(int fingerId) const;
     // Produces the state for one frame and clears the per-frame events.
     InputState Sample();
@@ -50,9 +65,13 @@ private:
         bool released = false;
         bool canceled = false;
         bool moved = false;
+        bool drivesPointer = true;
     };
     std::map<int, Finger> fingers_;
     bool back_ = false;
+    uint32_t keys_ = 0;
+    Vector2 scroll_;
+    Vector2 scrollAt_;
     Vector2 lastPointer_;
 };
 
@@ -83,6 +102,9 @@ public:
     static bool GetMouseButton(int button = 0) { return button == 0 && state_.pointerHeld; }
     static Vector3 mousePosition() { return Vector3(state_.pointerPosition); }
     static bool backKeyDown() { return state_.backPressed; }
+    static bool GetKeyDown(KeyCode key) { return (state_.keysDown >> static_cast<unsigned>(key)) & 1u; }
+    static Vector2 mouseScrollDelta() { return state_.scrollDelta; }
+    static Vector2 mouseScrollPosition() { return state_.scrollPosition; }
     static const InputState& state() { return state_; }
 
     static void SetSource(InputSource* source) { source_ = source; }

@@ -8,8 +8,9 @@ namespace lc {
 void MouseTouchEmulator::PlaceTwo(const int (&ids)[2], Vector2 centre, float half, bool down) {
     const Vector2 a{centre.x - half, centre.y}, b{centre.x + half, centre.y};
     if (down) {
-        tracker_.FingerDown(ids[0], a);
-        tracker_.FingerDown(ids[1], b);
+        // Two-finger gestures move the camera, never the pointer.
+        tracker_.FingerDown(ids[0], a, false);
+        tracker_.FingerDown(ids[1], b, false);
     } else {
         tracker_.FingerMove(ids[0], a);
         tracker_.FingerMove(ids[1], b);

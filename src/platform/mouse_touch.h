@@ -3,6 +3,8 @@
 // the left button is one finger (id 0); dragging with the right button moves two
 // fingers together (ids 1 and 2, a two-finger pan); the wheel spreads or closes
 // two fingers around the pointer over a few frames (ids 3 and 4, a pinch).
+// The emulated two-finger gestures are touches only: they do not drive the
+// primary pointer, so they never press or drag the UI under them.
 // Positions are screen pixels of the play area, y up.
 
 #include "platform/input.h"

@@ -122,6 +122,39 @@ TEST_F(MouseTouchTest, LosingFocusCancelsEveryFinger) {
     EXPECT_FALSE(mouse.leftHeld());
 }
 
+TEST_F(MouseTouchTest, TwoFingerGesturesAreTouchesThatLeaveThePointerAlone) {
+    mouse.Wheel({300, 400}, 1);
+    InputState s = Frame();
+    EXPECT_EQ(s.touches.size(), 2u);
+    EXPECT_FALSE(s.pointerDown || s.pointerHeld);
+    mouse.RightDown({500, 500});  // ends the pinch, starts a pan
+    mouse.LeftDown({100, 100});
+    for (int i = 0; i < 3; ++i) {
+        s = Frame();
+        EXPECT_TRUE(s.pointerHeld);
+        EXPECT_EQ(s.pointerPosition, (Vector2{100, 100}));  // the left button's finger
+    }
+    mouse.LeftUp({100, 100});
+    s = Frame();
+    EXPECT_TRUE(s.pointerUp);
+    s = Frame();
+    EXPECT_FALSE(s.pointerDown || s.pointerHeld || s.pointerUp);
+    EXPECT_EQ(s.touches.size(), 2u);  // the pan goes on
+}
+
+TEST_F(MouseTouchTest, KeysAndTheWheelCountForTheFrameTheyHappenIn) {
+    tracker.Key(KeyCode::RightArrow);
+    tracker.Scroll({0, -1}, {10, 20});
+    tracker.Scroll({0.5f, -1}, {30, 40});
+    InputState s = Frame();
+    EXPECT_EQ(s.keysDown, 1u << static_cast<unsigned>(KeyCode::RightArrow));
+    EXPECT_EQ(s.scrollDelta, (Vector2{0.5f, -2}));
+    EXPECT_EQ(s.scrollPosition, (Vector2{30, 40}));
+    s = Frame();
+    EXPECT_EQ(s.keysDown, 0u);
+    EXPECT_EQ(s.scrollDelta, (Vector2{}));
+}
+
 TEST(WindowPixelToScreen, FlipsYAndRemovesTheLetterbox) {
     const Rect area{656, 0, 607, 1080};  // a 1920x1080 window
     EXPECT_EQ(WindowPixelToScreen({656, 1080}, area), (Vector2{0, 0}));

@@ -22,12 +22,21 @@ void SdlInputSource::Handle(const SDL_Event& e, const SdlWindow& window) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(e, window); break;
-        case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) tracker_.Back();
-            break;
+        case SDL_KEYDOWN: HandleKey(e); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
             break;
+        default: break;
+    }
+}
+
+void SdlInputSource::HandleKey(const SDL_Event& e) {
+    if (e.key.repeat) return;
+    switch (e.key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: tracker_.Back(); break;
+        case SDLK_LEFT: tracker_.Key(KeyCode::LeftArrow); break;
+        case SDLK_RIGHT: tracker_.Key(KeyCode::RightArrow); break;
         default: break;
     }
 }
@@ -38,9 +47,12 @@ void SdlInputSource::HandleMouse(const SDL_Event& e, const SdlWindow& window) {
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
         const Vector2 p = FromWindowPoints(static_cast<float>(mx), static_cast<float>(my), window);
-        float notches = e.wheel.preciseY;
-        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-        if (InsidePlayArea(p)) mouse_.Wheel(p, notches);
+        Vector2 notches{e.wheel.preciseX, e.wheel.preciseY};
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = notches * -1.0f;
+        if (!InsidePlayArea(p)) return;
+        // The wheel both scrolls (paged lists) and zooms (the stage's pinch).
+        tracker_.Scroll(notches, p);
+        mouse_.Wheel(p, notches.y);
         return;
     }
     // Touches arrive as their own events; SDL's mouse copies of them are dropped.

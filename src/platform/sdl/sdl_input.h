@@ -1,6 +1,7 @@
 #pragma once
 // Input from SDL events: the mouse (with the two-finger emulation), real
-// touches when the device has them, and the back key (Escape, AC Back).
+// touches when the device has them, the back key (Escape, AC Back), the Left
+// and Right arrow keys and the wheel.
 
 #include <SDL.h>
 
@@ -25,6 +26,7 @@ public:
 private:
     Vector2 FromWindowPoints(float x, float y, const SdlWindow& window) const;
     bool InsidePlayArea(Vector2 screen) const;
+    void HandleKey(const SDL_Event& e);
     void HandleMouse(const SDL_Event& e, const SdlWindow& window);
     void HandleFinger(const SDL_Event& e, const SdlWindow& window);
     int FingerIdFor(SDL_FingerID finger);
