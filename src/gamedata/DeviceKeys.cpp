@@ -1,5 +1,8 @@
 #include "gamedata/DeviceKeys.h"
 
+#include <set>
+
+#include "platform/log.h"
 #include "platform/store/device_store.h"
 
 namespace lc::DeviceKeys {
@@ -12,15 +15,47 @@ NamedDeviceKey<std::string_view> StageRecord(std::string_view stageTypeName, int
 
 NamedDeviceKey<int> StagePage(std::string_view stageTypeName) { return {std::string(stageTypeName), 0}; }
 
-NamedDeviceKey<int> ToolUseCount(std::string_view actingName) { return {std::string(actingName), 0}; }
+NamedDeviceKey<int> ToolUseCount(std::string_view actingName) {
+    return {std::string(actingName), 0, StoredRange::Count};
+}
 
 NamedDeviceKey<int> AchievementDone(std::string_view achievementName) { return {std::string(achievementName), 0}; }
 
-int Read(IntKey key) { return CurrentDeviceStore().GetInt(key.name, key.defaultValue); }
+namespace {
+
+// Keys already reported as out of range in the installed store: a value read
+// every frame must not fill the log. Forgotten when the key is written.
+std::set<std::string, std::less<>>& ReportedKeys(const DeviceStore& store) {
+    static const DeviceStore* reportedFor = nullptr;
+    static std::set<std::string, std::less<>> keys;
+    if (reportedFor != &store) {
+        reportedFor = &store;
+        keys.clear();
+    }
+    return keys;
+}
+
+}  // namespace
+
+int Read(IntKey key) {
+    DeviceStore& store = CurrentDeviceStore();
+    const int value = store.GetInt(key.name, key.defaultValue);
+    if (key.range.Contains(value)) return value;
+    if (ReportedKeys(store).emplace(key.name).second)
+        Debug::LogError("Stored value " + std::to_string(value) + " of \"" + std::string(key.name) + "\" is outside " +
+                        std::to_string(key.range.Min) + "-" + std::to_string(key.range.Max) + "; it reads as " +
+                        std::to_string(key.defaultValue));
+    return key.defaultValue;
+}
 float Read(FloatKey key) { return CurrentDeviceStore().GetFloat(key.name, key.defaultValue); }
 std::string Read(StringKey key) { return CurrentDeviceStore().GetString(key.name, key.defaultValue); }
 
-void Write(IntKey key, int value) { CurrentDeviceStore().SetInt(key.name, value); }
+void Write(IntKey key, int value) {
+    DeviceStore& store = CurrentDeviceStore();
+    auto& reported = ReportedKeys(store);
+    if (auto it = reported.find(key.name); it != reported.end()) reported.erase(it);
+    store.SetInt(key.name, key.range.Clamp(value));
+}
 void Write(FloatKey key, float value) { CurrentDeviceStore().SetFloat(key.name, value); }
 void Write(StringKey key, std::string_view value) { CurrentDeviceStore().SetString(key.name, value); }
 

@@ -1,10 +1,14 @@
 #pragma once
 // Every device-store key of the game, with its type and the value an absent key
 // reads as. All local persistence goes through these; nothing else is saved
-// locally. Flags are int 1/0. Write each value as it changes.
+// locally. Flags are int 1/0. Write each value as it changes. An int key may
+// name the range its values take (StoredRanges.h): a stored value outside it
+// reads as the default, with one error line, and a write is held inside it.
 
 #include <string>
 #include <string_view>
+
+#include "gamedata/StoredRanges.h"
 
 namespace lc {
 
@@ -13,6 +17,7 @@ template <typename T>
 struct DeviceKey {
     std::string_view name;
     T defaultValue;
+    ValueRange range = StoredRange::Any;  // int keys only
 };
 
 // A key whose name is built at run time (per stage, character, achievement).
@@ -20,7 +25,8 @@ template <typename T>
 struct NamedDeviceKey {
     std::string name;
     T defaultValue;
-    DeviceKey<T> View() const { return {name, defaultValue}; }
+    ValueRange range = StoredRange::Any;  // int keys only
+    DeviceKey<T> View() const { return {name, defaultValue, range}; }
 };
 
 using IntKey = DeviceKey<int>;
@@ -30,19 +36,19 @@ using StringKey = DeviceKey<std::string_view>;
 namespace DeviceKeys {
 
 // Economy and counters.
-inline constexpr IntKey Coin{"Coin", 0};                        // never below 0
+inline constexpr IntKey Coin{"Coin", 0, StoredRange::Coin};
 inline constexpr IntKey EquipCharacter{"EquipCharacter", 1};    // index of the equipped character
-inline constexpr IntKey AdsShowCnt{"AdsShowCnt", 0};            // fully watched rewarded ads, ever
-inline constexpr IntKey FacebookShowCnt{"FacebookShowCnt", 0};  // social page visits from the shop
+inline constexpr IntKey AdsShowCnt{"AdsShowCnt", 0, StoredRange::Count};  // fully watched rewarded ads, ever
+inline constexpr IntKey FacebookShowCnt{"FacebookShowCnt", 0, StoredRange::Count};  // social page visits from the shop
 inline constexpr IntKey FaceBookLink{"FaceBookLink", 0};        // 1 after the first social page visit
 inline constexpr IntKey CrossPromoLink{"CrossPromoLink", 0};    // 1 after the first promoted-game visit
 inline constexpr int kMaxAdsCnt = 10;
 inline constexpr IntKey AdsRemainCnt{"AdsRemainCnt", kMaxAdsCnt};        // rewarded ads that may be watched now
 inline constexpr FloatKey LastAdsRewardTime{"LastAdsRewardTime", 0.0f};  // 0 when the allowance is full
-inline constexpr IntKey CroPromotionCnt{"CroPromotionCnt", 0};           // promotion rewards taken today
+inline constexpr IntKey CroPromotionCnt{"CroPromotionCnt", 0, StoredRange::Count};  // promotion rewards taken today
 inline constexpr FloatKey LastCrossRewardTime{"LastCrossRewardTime", 0.0f};  // -100000 after the daily reset
-inline constexpr IntKey RewardADCnt{"RewardADCnt", 0};                       // rewarded ads watched today
-inline constexpr IntKey InterstitialADCnt{"InterstitialADCnt", 0};
+inline constexpr IntKey RewardADCnt{"RewardADCnt", 0, StoredRange::Count};  // rewarded ads watched today
+inline constexpr IntKey InterstitialADCnt{"InterstitialADCnt", 0, StoredRange::Count};
 inline constexpr StringKey CurrentDate{"CurrentDate", "0"};  // decimal ticks of local midnight
 // "Character_<index>": the index itself once obtained, 0 when not.
 NamedDeviceKey<int> Character(int characterIdx);
@@ -58,20 +64,23 @@ inline constexpr IntKey StagePage_Normal{"Normal", 0};
 inline constexpr IntKey StagePage_Challenge{"Challenge", 0};
 inline constexpr IntKey ChallengeOpenPopupView{"ChallengeOpenPopupView", 0};
 inline constexpr IntKey ChallengeTutorialShow{"ChallengeTutorialShow", 0};
-inline constexpr IntKey NormalScore{"NormalScore", 0};        // last normal ranking score posted
-inline constexpr IntKey ChallengeScore{"ChallengeScore", 0};  // last challenge ranking score posted
+inline constexpr IntKey NormalScore{"NormalScore", 0, StoredRange::Count};  // last normal ranking score posted
+inline constexpr IntKey ChallengeScore{"ChallengeScore", 0, StoredRange::Count};  // last challenge ranking score posted
 
 // Achievements and statistics.
 // Tool use counts, keyed by the eActing name.
 NamedDeviceKey<int> ToolUseCount(std::string_view actingName);
-inline constexpr IntKey ToolUse_Put_In{"Put_In", 0};
-inline constexpr IntKey ToolUse_Put_Out{"Put_Out", 0};
-inline constexpr IntKey ToolUse_Cut{"Cut", 0};
-inline constexpr IntKey ToolUse_Join{"Join", 0};
-inline constexpr IntKey NormalStraightWinCnt{"NormalStraightWinCnt", 0};
-inline constexpr IntKey NormalStraightWinAchievementIdx{"NormalStraightWinAchievementIdx", 0};
-inline constexpr IntKey ChallengeStraightWinAchievementIdx{"ChallengeStraightWinAchievementIdx", 0};
-inline constexpr IntKey ChallengeStraightWinStatisticsIdx{"ChallengeStraightWinStatisticsIdx", 0};
+inline constexpr IntKey ToolUse_Put_In{"Put_In", 0, StoredRange::Count};
+inline constexpr IntKey ToolUse_Put_Out{"Put_Out", 0, StoredRange::Count};
+inline constexpr IntKey ToolUse_Cut{"Cut", 0, StoredRange::Count};
+inline constexpr IntKey ToolUse_Join{"Join", 0, StoredRange::Count};
+inline constexpr IntKey NormalStraightWinCnt{"NormalStraightWinCnt", 0, StoredRange::Count};
+inline constexpr IntKey NormalStraightWinAchievementIdx{"NormalStraightWinAchievementIdx", 0,
+                                                 StoredRange::Count};
+inline constexpr IntKey ChallengeStraightWinAchievementIdx{"ChallengeStraightWinAchievementIdx", 0,
+                                                    StoredRange::Count};
+inline constexpr IntKey ChallengeStraightWinStatisticsIdx{"ChallengeStraightWinStatisticsIdx", 0,
+                                                   StoredRange::Count};
 // 1 once the achievement is complete, keyed by the eAchievement_Type name
 // ("Achievement_Level5Victory").
 NamedDeviceKey<int> AchievementDone(std::string_view achievementName);

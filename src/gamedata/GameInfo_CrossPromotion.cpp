@@ -1,5 +1,6 @@
 #include "gamedata/DeviceKeys.h"
 #include "gamedata/GameInfo.h"
+#include "gamedata/StoredRanges.h"
 #include "platform/random.h"
 
 namespace lc {
@@ -27,7 +28,7 @@ bool GameInfo::IsCrossPromotionAble() const {
 }
 
 void GameInfo::AddCrossPromotionCnt() {
-    const int count = GetCrossPromotionCnt() + 1;
+    const int count = CountUp(GetCrossPromotionCnt());
     SaveCroPromotionCnt(count);
     SaveLastCrossRewardTime(GetNowTime());
     CrossPromotionCnt.SetValue(count);

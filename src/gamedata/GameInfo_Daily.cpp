@@ -2,6 +2,7 @@
 
 #include "gamedata/DeviceKeys.h"
 #include "gamedata/GameInfo.h"
+#include "gamedata/StoredRanges.h"
 #include "platform/local_clock.h"
 
 namespace lc {
@@ -25,13 +26,13 @@ void GameInfo::DailyReset() {
 }
 
 int GameInfo::RewardADProcess() {
-    const int count = DeviceKeys::Read(DeviceKeys::RewardADCnt) + 1;
+    const int count = CountUp(DeviceKeys::Read(DeviceKeys::RewardADCnt));
     DeviceKeys::Write(DeviceKeys::RewardADCnt, count);
     return count;
 }
 
 int GameInfo::InterstitialADProcess() {
-    const int count = DeviceKeys::Read(DeviceKeys::InterstitialADCnt) + 1;
+    const int count = CountUp(DeviceKeys::Read(DeviceKeys::InterstitialADCnt));
     DeviceKeys::Write(DeviceKeys::InterstitialADCnt, count);
     return count;
 }

@@ -3,6 +3,7 @@
 
 #include "gamedata/DeviceKeys.h"
 #include "gamedata/GameInfo.h"
+#include "gamedata/StoredRanges.h"
 
 
 namespace lc {
@@ -36,7 +37,7 @@ std::vector<int> Unlockable(const GameInfo& info, eItemBuyType type, int reached
 
 int GameInfo::GetSaveAdsShowCnt() const { return DeviceKeys::Read(DeviceKeys::AdsShowCnt); }
 void GameInfo::SaveAdsShowCnt(int Cnt) { DeviceKeys::Write(DeviceKeys::AdsShowCnt, Cnt); }
-void GameInfo::SaveAdsShowAddCnt() { SaveAdsShowCnt(GetSaveAdsShowCnt() + 1); }
+void GameInfo::SaveAdsShowAddCnt() { SaveAdsShowCnt(CountUp(GetSaveAdsShowCnt())); }
 
 void GameInfo::AdsItemDataSaveAndUpdate() {
     SaveAdsShowAddCnt();
@@ -45,7 +46,7 @@ void GameInfo::AdsItemDataSaveAndUpdate() {
 
 int GameInfo::GetSaveFacebookShowCnt() const { return DeviceKeys::Read(DeviceKeys::FacebookShowCnt); }
 void GameInfo::SaveFacebookShowCnt(int Cnt) { DeviceKeys::Write(DeviceKeys::FacebookShowCnt, Cnt); }
-void GameInfo::SaveFacebookShowAddCnt() { SaveFacebookShowCnt(GetSaveFacebookShowCnt() + 1); }
+void GameInfo::SaveFacebookShowAddCnt() { SaveFacebookShowCnt(CountUp(GetSaveFacebookShowCnt())); }
 
 void GameInfo::FacebookItemDataUpdate() {
     SaveFacebookShowAddCnt();

@@ -3,6 +3,7 @@
 
 #include "gamedata/DeviceKeys.h"
 #include "gamedata/GameInfo.h"
+#include "gamedata/StoredRanges.h"
 #include "services/AchievementRankingManager.h"
 
 namespace lc {
@@ -36,7 +37,7 @@ void NormalWinMilestones(GameInfo& info) {
     for (size_t k = 0; k < GameInfo::ClearCntList.size(); ++k)
         ReportCountProgress(info, Achievement(static_cast<int>(k)), info.CurNormalClearCnt, GameInfo::ClearCntList[k]);
 
-    const int streak = info.GetNormalStraightWinCnt() + 1;
+    const int streak = CountUp(info.GetNormalStraightWinCnt());
     info.SaveNormalStraightWinCnt(streak);
     for (int i = 0; i < static_cast<int>(GameInfo::StraightClearCntList.size()); ++i) {
         if (i < info.GetNormalStraightWinAchievementIdx()) continue;
@@ -88,7 +89,7 @@ void GameInfo::SetStage_SendMessageForService(eStageType StageType, bool bClear)
 }
 
 void GameInfo::ReservedSetActingAchieveMent(eActing ActingType) {
-    SaveActingCnt(ActingType, GetActingCnt(ActingType) + 1);
+    SaveActingCnt(ActingType, CountUp(GetActingCnt(ActingType)));
     auto& list = ReservedActingAchieveMentList;
     if (std::find(list.begin(), list.end(), ActingType) == list.end()) list.push_back(ActingType);
 }

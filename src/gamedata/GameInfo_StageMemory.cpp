@@ -1,5 +1,6 @@
 #include "gamedata/DeviceKeys.h"
 #include "gamedata/GameInfo.h"
+#include "gamedata/StoredRanges.h"
 #include "platform/log.h"
 #include "services/AchievementRankingManager.h"
 
@@ -36,14 +37,14 @@ int GameInfo::GetRankScore(eStageType StageType) const { return DeviceKeys::Read
 
 void GameInfo::SetRankInfo_SendRankInfo(eStageType StageType) {
     const auto& list = StageType == eStageType::Normal ? NormalStageInfoList : ChallengeStageInfoList;
-    int cleared = 0, stars = 0;
+    long long cleared = 0, stars = 0;
     for (const StageInfoPtr& info : list) {
         if (!info->bClear) continue;
         ++cleared;
-        stars += info->StarCnt;
+        stars += StoredRange::Stars.Clamp(info->StarCnt);
     }
     if (cleared == 0) return;
-    const int score = 10000 * cleared + stars;
+    const int score = StoredRange::Count.Clamp(10000 * cleared + stars);
     if (GetRankScore(StageType) >= score) return;
     const eLeaderBoard_Type board =
         StageType == eStageType::Normal ? eLeaderBoard_Type::NomalMode_Score : eLeaderBoard_Type::Challenge_Score;

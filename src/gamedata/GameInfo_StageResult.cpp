@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "gamedata/GameInfo.h"
+#include "gamedata/StoredRanges.h"
 #include "gameplay/GameManager.h"
 #include "linemap/GameMap.h"
 
@@ -32,7 +33,9 @@ void GameInfo::CurrentStageResultRecord(bool bWin, int StarCnt, float Percent) {
     if (!CurrentStageInfo) return;
     // Keep the record alive even if a rebuild below replaces the lists.
     const StageInfoPtr record = CurrentStageInfo;
-    const int earnedCoins = std::max(0, StarCnt - record->StarCnt);
+    // Stars held in range: a record from outside can never pay more than three coins.
+    const int earnedCoins =
+        std::max(0, StoredRange::Stars.Clamp(StarCnt) - StoredRange::Stars.Clamp(record->StarCnt));
     if (!record->bClear) {
         record->bClear = bWin;
         record->Percent = Percent;

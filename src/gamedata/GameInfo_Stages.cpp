@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "gamedata/DeviceKeys.h"
 #include "gamedata/GameInfo.h"
 #include "gamedata/StageLevelTable.h"
 #include "gamedata/StageRecord.h"
+#include "gamedata/StoredRanges.h"
 #include "platform/log.h"
 
 namespace lc {
@@ -63,8 +66,13 @@ void GameInfo::UpdateStageInfoList() {
 }
 
 void GameInfo::SaveStage(eStageType StageType, int StageIdx, bool bClear, bool bLock, int StarCnt, float Percent) {
+    // Held inside the ranges a read accepts, so the game never writes a record it would refuse.
+    const int stars = StoredRange::Stars.Clamp(StarCnt);
+    const float percent = std::isnan(Percent) ? 0.0f
+                                              : std::clamp(Percent, static_cast<float>(StoredRange::Percent.Min),
+                                                           static_cast<float>(StoredRange::Percent.Max));
     DeviceKeys::Write(DeviceKeys::StageRecord(StageTypeName(StageType), StageIdx),
-                      FormatStageRecord({bClear, bLock, StarCnt, Percent}));
+                      FormatStageRecord({bClear, bLock, stars, percent}));
 }
 
 bool GameInfo::GetSaveStage(eStageType StageType, int StageIdx, bool& bClear, bool& bLock, int& StarCnt,

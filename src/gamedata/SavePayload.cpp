@@ -5,6 +5,7 @@
 #include "gamedata/FieldConvert.h"
 #include "gamedata/GameDataGenerator.h"
 #include "gamedata/StageRecord.h"
+#include "gamedata/StoredRanges.h"
 #include "linemap/UtilFunc.h"
 
 namespace lc {
@@ -21,6 +22,14 @@ public:
         std::optional<int> value = ParseIntField(*field);
         if (!value) return Fail(what, "\"" + *field + "\" is not an integer");
         out = *value;
+        return true;
+    }
+
+    // A counter kept on the device: an integer inside the counter range.
+    bool Counter(std::string_view what, int& out) {
+        if (!Int(what, out)) return false;
+        if (!StoredRange::Count.Contains(out))
+            return Fail(what, std::to_string(out) + " is outside 0-" + std::to_string(StoredRange::Count.Max));
         return true;
     }
 
@@ -79,10 +88,10 @@ bool ParseStageEntry(const std::string& text, const SavePayloadRules& rules, Sav
                   std::to_string(rules.NormalStageCount) + " normal stages)";
     else if (*clear != 0 && *clear != 1)
         problem = "clear flag " + std::to_string(*clear) + " is not 0 or 1";
-    else if (*stars < 0 || *stars > kMaxSaveStars)
+    else if (!StoredRange::Stars.Contains(*stars))
         problem = std::to_string(*stars) + " stars is outside 0-3";
-    else if (!(*percent >= 0.0f && *percent <= kMaxSavePercent))
-        problem = "percentage " + FormatPercent(*percent) + " is outside 0-200";
+    else if (!StoredRange::Percent.Contains(*percent))
+        problem = "percentage " + FormatPercent(*percent) + " is outside 0-109";
     if (!problem.empty()) return false;
     entry = {*index, *clear == 1, *stars, *percent};
     return true;
@@ -116,13 +125,13 @@ bool ReadStages(FieldReader& reader, const SavePayloadRules& rules, std::vector<
 }
 
 bool ReadCounters(FieldReader& reader, SavePayload& p) {
-    return reader.Int("put-in count", p.ActingCnt[0]) && reader.Int("put-out count", p.ActingCnt[1]) &&
-           reader.Int("cut count", p.ActingCnt[2]) && reader.Int("join count", p.ActingCnt[3]) &&
-           reader.Int("normal ranking score", p.NormalScore) &&
-           reader.Int("challenge ranking score", p.ChallengeScore) &&
-           reader.Int("normal win streak", p.NormalStraightWinCnt) &&
-           reader.Int("normal streak achievements", p.NormalStraightWinAchievementIdx) &&
-           reader.Int("challenge achievements", p.ChallengeStraightWinAchievementIdx);
+    return reader.Counter("put-in count", p.ActingCnt[0]) && reader.Counter("put-out count", p.ActingCnt[1]) &&
+           reader.Counter("cut count", p.ActingCnt[2]) && reader.Counter("join count", p.ActingCnt[3]) &&
+           reader.Counter("normal ranking score", p.NormalScore) &&
+           reader.Counter("challenge ranking score", p.ChallengeScore) &&
+           reader.Counter("normal win streak", p.NormalStraightWinCnt) &&
+           reader.Counter("normal streak achievements", p.NormalStraightWinAchievementIdx) &&
+           reader.Counter("challenge achievements", p.ChallengeStraightWinAchievementIdx);
 }
 
 }  // namespace
@@ -135,9 +144,9 @@ std::string FormatSaveStageEntry(const SaveStageEntry& entry) {
 bool ParseSavePayload(std::string_view data, const SavePayloadRules& rules, SavePayload& out, std::string& error) {
     FieldReader reader(GameDataGenerator::SplitString(data));
     SavePayload p;
-    const bool read = reader.Int("coins", p.Coin) && reader.Int("watched advertisements", p.AdsShowCnt) &&
-                      reader.Int("social page visits", p.FacebookShowCnt) &&
-                      reader.Int("promotion rewards today", p.CroPromotionCnt) &&
+    const bool read = reader.Int("coins", p.Coin) && reader.Counter("watched advertisements", p.AdsShowCnt) &&
+                      reader.Counter("social page visits", p.FacebookShowCnt) &&
+                      reader.Counter("promotion rewards today", p.CroPromotionCnt) &&
                       ReadCharacters(reader, rules, p.Characters) && ReadStages(reader, rules, p.Stages) &&
                       ReadCounters(reader, p);
     if (!read) {

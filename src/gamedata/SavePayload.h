@@ -43,16 +43,15 @@ struct SavePayloadRules {
     std::function<bool(int)> IsCharacter;  // a character index with a record
 };
 
-inline constexpr int kMaxSaveStars = 3;
-inline constexpr float kMaxSavePercent = 200.0f;  // a character bonus may lift a result past 100
-
 // "12_1_3_85": the percentage in the float's shortest decimal form.
 std::string FormatSaveStageEntry(const SaveStageEntry& entry);
 
 // Reads a whole payload: the exact number of fields its counts announce, every
 // count and counter an integer, every character known, every stage entry four
 // numbers with an index inside the table, a clear flag 0 or 1, stars 0-3 and a
-// percentage 0-200. On any fault, error names the field and out is untouched.
+// percentage 0-109, every counter and score 0-1,000,000,000 (StoredRanges.h).
+// Coins may be any integer: restoring a negative amount leaves none. On any
+// fault, error names the field and out is untouched.
 bool ParseSavePayload(std::string_view data, const SavePayloadRules& rules, SavePayload& out, std::string& error);
 
 }  // namespace lc

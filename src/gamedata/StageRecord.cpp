@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gamedata/FieldConvert.h"
+#include "gamedata/StoredRanges.h"
 #include "linemap/UtilFunc.h"
 
 namespace lc {
@@ -40,6 +41,14 @@ StageRecordRead ParseStageRecord(std::string_view text, StageRecord& record, std
     const std::optional<float> percent = ParseFloatField(fields[3]);
     if (!clear || !lock || !stars || !percent) {
         problem = "has a field that is not a number";
+        return StageRecordRead::Damaged;
+    }
+    if (!StoredRange::Stars.Contains(*stars)) {
+        problem = "holds " + std::to_string(*stars) + " stars (0-3 expected)";
+        return StageRecordRead::Damaged;
+    }
+    if (!StoredRange::Percent.Contains(*percent)) {
+        problem = "holds the percentage " + FormatPercent(*percent) + " (0-109 expected)";
         return StageRecordRead::Damaged;
     }
     record.bClear = *clear == 1;

@@ -26,8 +26,9 @@ std::string FormatStageRecord(const StageRecord& record);
 // The float's shortest decimal form ("85", "85.5").
 std::string FormatPercent(float percent);
 
-// Reads a stored value. On Damaged, problem says what is wrong and record keeps
-// the not-cleared, locked defaults.
+// Reads a stored value: four fields that convert, stars 0-3 and a percentage
+// 0-109 (StoredRanges.h). On Damaged, problem says what is wrong and record
+// keeps the not-cleared, locked defaults.
 StageRecordRead ParseStageRecord(std::string_view text, StageRecord& record, std::string& problem);
 
 }  // namespace lc

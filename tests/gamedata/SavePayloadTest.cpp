@@ -142,7 +142,13 @@ TEST_F(SavePayloadTest, FaultyPayloadsAreRefusedAndWriteNothing) {
         {"120,3,1,0,2,1,2,1,15_1_3_100,0,0,0,0,0,0,0,0,0,", "stage 15 is not in the stage table"},
         {"120,3,1,0,2,1,2,1,-1_1_3_100,0,0,0,0,0,0,0,0,0,", "stage -1"},
         {"120,3,1,0,2,1,2,1,3_1_4_100,0,0,0,0,0,0,0,0,0,", "4 stars"},
-        {"120,3,1,0,2,1,2,1,3_1_3_201,0,0,0,0,0,0,0,0,0,", "percentage 201"},
+        {"120,3,1,0,2,1,2,1,3_1_3_110,0,0,0,0,0,0,0,0,0,", "percentage 110"},
+        {"120,3,1,0,2,1,2,1,3_1_-2147483648_100,0,0,0,0,0,0,0,0,0,", "-2147483648 stars"},
+        {"120,2147483647,1,0,2,1,2,0,0,0,0,0,0,0,0,0,0,", "watched advertisements): 2147483647 is outside"},
+        {"120,3,-1,0,2,1,2,0,0,0,0,0,0,0,0,0,0,", "social page visits): -1 is outside"},
+        {"120,3,1,0,2,1,2,0,2147483647,0,0,0,0,0,0,0,0,", "put-in count): 2147483647 is outside"},
+        {"120,3,1,0,2,1,2,0,0,0,0,0,0,0,1000000001,0,0,", "normal win streak): 1000000001 is outside"},
+        {"120,3,1,0,2,1,2,0,0,0,0,0,0,-5,0,0,0,", "challenge ranking score): -5 is outside"},
         {"120,3,1,0,2,1,2,1,3_2_3_100,0,0,0,0,0,0,0,0,0,", "clear flag 2"},
         {"120,3,1,0,2,1,2,1,3_1_3,0,0,0,0,0,0,0,0,0,", "not four values"},
         {"120,3,1,0,2,1,2,1,3_1_x_100,0,0,0,0,0,0,0,0,0,", "not a number"},
@@ -161,6 +167,14 @@ TEST_F(SavePayloadTest, FaultyPayloadsAreRefusedAndWriteNothing) {
         EXPECT_NE(log.Lines().back().text.find(reason), std::string::npos) << log.Lines().back().text;
     }
     EXPECT_EQ(Info().MakeSaveData(), before);
+}
+
+TEST_F(SavePayloadTest, TheEdgesOfEveryRangeRestore) {
+    const std::string payload =
+        "2147483647,1000000000,1000000000,0,1,1,2,0_1_3_109,1_0_0_0,"
+        "1000000000,0,0,0,1000000000,0,1000000000,0,1000000000,";
+    ASSERT_TRUE(Info().ParseAndSaveData(payload));
+    EXPECT_EQ(Info().MakeSaveData(), payload);
 }
 
 TEST_F(SavePayloadTest, StageEntriesUseTheShortestPercentText) {

@@ -119,7 +119,8 @@ TEST_F(StageProgressTest, StoredRecordKeepsItsExactFormat) {
 }
 
 TEST_F(StageProgressTest, DamagedStoredRecordsReadAsNeverPlayedAndAreLogged) {
-    for (const char* damaged : {"1,0 ", "1,0,3,85", "1,x,3,85 ", "yes,0,3,85 "}) {
+    for (const char* damaged : {"1,0 ", "1,0,3,85", "1,x,3,85 ", "yes,0,3,85 ", "1,0,4,85 ", "1,0,-1,85 ",
+                                "1,0,3,109.5 ", "1,0,3,-0.5 ", "1,0,3,1e39 "}) {
         Store().SetString("Stage_Normal_4", damaged);
         LogCapture log;
         bool bClear = true, bLock = false;
