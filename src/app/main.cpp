@@ -1,19 +1,18 @@
 // The lineclaim executable: reads the command line and runs the chosen mode.
 
 #include <cstdio>
-#include <filesystem>
+#include <exception>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "content/Content.h"
 #include "app/ScreenshotMode.h"
 #include "app/WindowMode.h"
 #include "frame/CommandLine.h"
+#include "frame/GameBoot.h"
 #include "frame/HeadlessRun.h"
 #include "platform/log.h"
 #include "platform/paths.h"
-#include "platform/resources.h"
 
 namespace {
 
@@ -25,41 +24,11 @@ int Fail(const std::string& why) {
     return 2;
 }
 
-// The data folder: next to the executable or in the install prefix (as the
-// resource layer finds it), else in a folder above it, as in a build tree where
-// the executable sits a few folders below the assembled data.
-bool FindDataDir(const char* executable, std::filesystem::path& dir) {
-    if (lc::Resources::LocateDataDir(executable)) {
-        dir = lc::Resources::DataDir();
-        return true;
-    }
-    std::error_code ec;
-    std::filesystem::path at = std::filesystem::weakly_canonical(executable, ec).parent_path();
-    for (int up = 0; up < 4 && !at.empty(); ++up, at = at.parent_path()) {
-        if (std::filesystem::is_directory(at / "data" / "csv", ec)) {
-            dir = at / "data";
-            return true;
-        }
-        if (at == at.parent_path()) break;
-    }
-    return false;
-}
-
 int RunHeadlessMode(const lc::CommandLine& options, const char* executable) {
-    lc::HeadlessOptions run;
-    run.stage = options.stage;
-    run.mapFile = options.mapFile;
-    run.scriptFile = options.scriptFile;
-    run.saveDir = options.saveDir;
-    run.seed = options.seed;
-    run.lang = options.lang;
-    run.timeLimit = options.timeLimit;
+    lc::HeadlessOptions run = lc::HeadlessOptionsFrom(options);
     run.registerContent = lc::RegisterAllContent;
-    if (!options.dataDir.empty()) {
-        run.dataDir = options.dataDir;
-    } else if (!FindDataDir(executable, run.dataDir)) {
+    if (run.dataDir.empty() && !lc::FindDataDir(executable, run.dataDir))
         return Fail("no data folder found next to the executable; name one with --data-dir");
-    }
     // As in the shipped game, the engine log keeps only exceptions; the run
     // reports its own faults.
     lc::Debug::SetThreshold(lc::LogLevel::Exception);
@@ -73,9 +42,12 @@ int RunHeadlessMode(const lc::CommandLine& options, const char* executable) {
     return report.ExitCode();
 }
 
+// Exit status of a fault that nothing else caught.
+constexpr int kInternalFault = 3;
+
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const lc::CommandLineResult parsed = lc::ParseCommandLine(args);
     if (!parsed.ok()) return Fail(parsed.error);
@@ -90,4 +62,17 @@ int main(int argc, char** argv) {
         case lc::CommandLine::Mode::Screenshot: return lc::RunScreenshotMode(options, executable.c_str());
     }
     return Fail("unknown mode");
+}
+
+// No exception leaves the program: each becomes one line naming it and its own
+// exit status, so a script can tell it from a bad argument or an unsettled stage.
+int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lineclaim: internal fault: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "lineclaim: internal fault of an unknown kind\n");
+    }
+    return kInternalFault;
 }

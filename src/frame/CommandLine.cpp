@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "gamedata/LanguageCode.h"
+
 namespace lc {
 namespace {
 
@@ -87,7 +89,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--script") need(i, a, o.scriptFile);
         else if (a == "--data-dir") need(i, a, o.dataDir);
         else if (a == "--save-dir") need(i, a, o.saveDir);
-        else if (a == "--lang") need(i, a, o.lang);
+        else if (a == "--lang") {
+            // Checked here, before any device or data is opened.
+            ELanguage language;
+            if (need(i, a, o.lang) && !ParseLanguageCode(o.lang, language))
+                r.error = "--lang: " + UnknownLanguageMessage(o.lang);
+        }
         else if (a == "--at") { if (need(i, a, v) && (!ToFloat(v, o.atSeconds) || o.atSeconds < 0)) r.error = "--at wants seconds, not '" + v + "'"; }
         else if (a == "--time-limit") { if (need(i, a, v) && (!ToFloat(v, o.timeLimit) || o.timeLimit <= 0)) r.error = "--time-limit wants seconds, not '" + v + "'"; }
         else if (a == "--size" || a == "--windowed") { if (need(i, a, v) && !ToSize(v, o.width, o.height)) r.error = a + " wants WIDTHxHEIGHT, not '" + v + "'"; }

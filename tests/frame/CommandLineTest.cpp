@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/CommandLine.h"
+#include "gamedata/LanguageCode.h"
 
 namespace lc {
 namespace {
@@ -28,8 +29,48 @@ TEST(CommandLineTest, BadArgumentsAreNamed) {
         {{"--size", "100"}, "--size wants WIDTHxHEIGHT, not '100'"},
         {{"--seed"}, "--seed needs a value"},
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+        {{"--lang", "xx"},
+         "--lang: unknown language 'xx'; the languages are ko, ja, en, fr, it, de, es, zh_CN, zh_TW, id, pt, ru, th, "
+         "tr, ar"},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
+}
+
+TEST(CommandLineTest, LanguageCodesAreTakenAsADeviceWritesThemAndUnknownOnesRefused) {
+    const struct {
+        const char* code;
+        ELanguage language;
+    } accepted[] = {
+        {"ko", ELanguage::Korean},
+        {"pt_BR", ELanguage::Portuguese},
+        {"EN", ELanguage::English},
+        {"en_GB.UTF-8", ELanguage::English},
+        {"zh-Hant", ELanguage::ChineseTraditional},
+        {"zh_CN", ELanguage::ChineseSimplified},
+        {"in", ELanguage::Indonesian},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.code);
+        ELanguage language = ELanguage::None;
+        EXPECT_TRUE(ParseLanguageCode(c.code, language));
+        EXPECT_EQ(language, c.language);
+        EXPECT_TRUE(ParseCommandLine({"--lang", c.code}).ok());
+    }
+    // Every language's own code, as the refusal lists them, names that language.
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const auto expected = static_cast<ELanguage>(i);
+        ELanguage language = ELanguage::None;
+        EXPECT_TRUE(ParseLanguageCode(LanguageCode(expected), language)) << LanguageName(expected);
+        EXPECT_EQ(language, expected);
+    }
+    // No text for Dutch; bare "zh" does not say which Chinese.
+    for (const char* code : {"xx", "nl", "zh", "english", ""}) {
+        SCOPED_TRACE(code);
+        ELanguage language = ELanguage::None;
+        EXPECT_FALSE(ParseLanguageCode(code, language));
+        EXPECT_EQ(ParseCommandLine({"--screenshot", "o.png", "--lang", code}).error.rfind("--lang: unknown language", 0),
+                  0u);
+    }
 }
 
 TEST(CommandLineTest, StageReferences) {
