@@ -39,6 +39,7 @@ SqliteDeviceStore::SqliteDeviceStore(std::filesystem::path file, std::chrono::mi
     const OpenedStore opened = OpenStoreDatabase(file_, busyTimeout);
     db_ = opened.Db;
     bPersistent_ = opened.bPersistent;
+    status_ = opened.status;
     if (!db_) return;
     statements_->select = SqliteStatement(db_, kSelectSql);
     statements_->upsert = SqliteStatement(db_, kUpsertSql);
@@ -84,6 +85,13 @@ void SqliteDeviceStore::Write(sqlite3_stmt* stmt, std::string_view key, std::str
     }
     StatementReset reset(stmt);
     Step(stmt, SQLITE_DONE, action, &key);
+    if (!lastError_.empty()) WriteFailed(action);
+}
+
+void SqliteDeviceStore::WriteFailed(std::string_view action) {
+    if (status_.state == StoreState::Unusable) return;
+    status_.state = StoreState::Unusable;
+    status_.reason = "could not " + std::string(action) + ": " + lastError_;
 }
 
 int SqliteDeviceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -153,6 +161,7 @@ void SqliteDeviceStore::DeleteAll() {
     sqlite3_stmt* stmt = statements_->removeAll.Get();
     StatementReset reset(stmt);
     Step(stmt, SQLITE_DONE, "delete every key", nullptr);
+    if (!lastError_.empty()) WriteFailed("delete every key");
 }
 
 }  // namespace lc

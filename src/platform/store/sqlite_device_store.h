@@ -3,9 +3,10 @@
 // its own fully synced commit), table entries(key TEXT PRIMARY KEY, type,
 // value). Keys and values are always bound as parameters, so any text is a
 // plain key. Opening never throws: a damaged file is set aside with one error
-// line and an empty store takes its place; a file that cannot be used at all
-// leaves the store working in memory for the run (see sqlite_store_opener.h).
-// Main thread only.
+// line and a new store takes its place, holding every entry still readable from
+// it; a file that cannot be used at all leaves the store working in memory for
+// the run (see sqlite_store_opener.h). Status() says which happened; a write that
+// fails later turns it to Unusable. Main thread only.
 
 #include <chrono>
 #include <filesystem>
@@ -44,6 +45,7 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    StoreStatus Status() const override { return status_; }
 
     const std::filesystem::path& File() const { return file_; }
     // False when the file could not be used and values last only for this run.
@@ -61,10 +63,13 @@ private:
     void Write(sqlite3_stmt* stmt, std::string_view key, std::string_view action, Bind&& bind);
     // Steps once; a result other than expected is logged and kept in LastError.
     bool Step(sqlite3_stmt* stmt, int expected, std::string_view action, const std::string_view* key) const;
+    // After a failed write: what was set is lost, so the store no longer saves.
+    void WriteFailed(std::string_view action);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     bool bPersistent_ = false;
+    StoreStatus status_;
     std::unique_ptr<Statements> statements_;
     mutable std::string lastError_;
 };

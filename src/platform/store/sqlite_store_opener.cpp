@@ -148,6 +148,36 @@ bool SetAside(const std::filesystem::path& file, std::filesystem::path& aside, s
     return true;
 }
 
+// A store that reads but cannot take a write lock would lose every set; the
+// write lock is taken and given back at once to find out before play starts.
+Inspection ProbeWrite(sqlite3* db) {
+    if (sqlite3_db_readonly(db, "main") == 1) return {Verdict::Unusable, "the file is read-only"};
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return {};
+    Inspection failed = FromError(db, rc);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return failed;
+}
+
+// Copies the rows a statement yields until it stops, at the end or at a damaged page.
+int CopyRows(sqlite3* from, const char* sql, sqlite3_stmt* insert, sqlite3* to) {
+    sqlite3_stmt* select = nullptr;
+    int copied = 0;
+    if (sqlite3_prepare_v2(from, sql, -1, &select, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            BindText(insert, 1, ColumnText(select, 0));
+            BindText(insert, 2, ColumnText(select, 1));
+            sqlite3_bind_value(insert, 3, sqlite3_column_value(select, 2));
+            if (sqlite3_step(insert) == SQLITE_DONE) copied += sqlite3_changes(to);
+            sqlite3_reset(insert);
+            sqlite3_clear_bindings(insert);
+        }
+    }
+    sqlite3_finalize(select);
+    return copied;
+}
+
 OpenedStore InMemory() {
     OpenedStore store;
     if (sqlite3_open_v2(":memory:", &store.Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
@@ -156,13 +186,26 @@ OpenedStore InMemory() {
     return store;
 }
 
+StoreStatus MakeStatus(StoreState state, const std::filesystem::path& file, const std::string& reason = {},
+                       const std::filesystem::path& keptAs = {}, int rescued = 0) {
+    StoreStatus status;
+    status.state = state;
+    status.file = file;
+    status.reason = reason;
+    status.keptAs = keptAs;
+    status.rescuedEntries = rescued;
+    return status;
+}
+
 std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
 constexpr const char* kNotKept = "; this run's values will not be kept";
 
 OpenedStore Unusable(const std::filesystem::path& file, const std::string& reason) {
     Debug::LogError("Device store " + Quoted(file) + " cannot be used (" + reason + ")" + kNotKept);
-    return InMemory();
+    OpenedStore store = InMemory();
+    store.status = MakeStatus(StoreState::Unusable, file, reason);
+    return store;
 }
 
 OpenedStore ReplaceDamaged(const std::filesystem::path& file, const std::string& reason,
@@ -172,21 +215,60 @@ OpenedStore ReplaceDamaged(const std::filesystem::path& file, const std::string&
     std::string error;
     if (!SetAside(file, aside, error)) {
         Debug::LogError(problem + " and could not be set aside (" + error + ")" + kNotKept);
-        return InMemory();
+        OpenedStore store = InMemory();
+        store.status = MakeStatus(StoreState::Unusable, file, reason + ", and it could not be set aside: " + error);
+        return store;
     }
     sqlite3* db = nullptr;
     Inspection fresh = OpenFresh(file, busyTimeout, db);
+    if (fresh.verdict == Verdict::Healthy) fresh = ProbeWrite(db);
     if (fresh.verdict != Verdict::Healthy) {
         Close(db);
         Debug::LogError(problem + "; kept it as " + Quoted(aside) + " but a new store could not be made (" +
                         fresh.reason + ")" + kNotKept);
-        return InMemory();
+        OpenedStore store = InMemory();
+        store.status =
+            MakeStatus(StoreState::Unusable, file, reason + "; a new store could not be made: " + fresh.reason, aside);
+        return store;
     }
-    Debug::LogError(problem + "; kept it as " + Quoted(aside) + " and started an empty store");
-    return {db, true};
+    const int rescued = RescueEntries(aside, db);
+    Debug::LogError(problem + "; kept it as " + Quoted(aside) + " and started a new store with " +
+                    std::to_string(rescued) + " entries rescued from it");
+    return {db, true, MakeStatus(StoreState::Damaged, file, reason, aside, rescued)};
 }
 
 }  // namespace
+
+int RescueEntries(const std::filesystem::path& damaged, sqlite3* fresh) {
+    std::error_code ec;
+    const std::filesystem::path shm = WithSuffix(damaged, "-shm");
+    const bool hadShm = std::filesystem::exists(shm, ec);
+    sqlite3* old = nullptr;
+    int rescued = 0;
+    if (sqlite3_open_v2(damaged.c_str(), &old, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        // Checks each cell against its page before use: the file is known to be bad.
+        // writable_schema lets a truncated file be read up to where it ends (the
+        // connection is read-only: nothing is written through it).
+        sqlite3_exec(old, "PRAGMA cell_size_check=ON; PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(fresh, "INSERT OR IGNORE INTO entries (key, type, value) VALUES (?1, ?2, ?3)", -1, &insert,
+                           nullptr);
+        if (insert && sqlite3_exec(fresh, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            // Entries are kept in key order: a forward walk stops at the first bad
+            // page, a backward one reaches the entries beyond it.
+            rescued += CopyRows(old, "SELECT key, type, value FROM entries ORDER BY key", insert, fresh);
+            rescued += CopyRows(old, "SELECT key, type, value FROM entries ORDER BY key DESC", insert, fresh);
+            if (sqlite3_exec(fresh, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                sqlite3_exec(fresh, "ROLLBACK", nullptr, nullptr, nullptr);
+                rescued = 0;
+            }
+        }
+        sqlite3_finalize(insert);
+    }
+    Close(old);
+    if (!hadShm) std::filesystem::remove(shm, ec);
+    return rescued;
+}
 
 std::filesystem::path DamagedFileName(const std::filesystem::path& file) {
     const LocalDateTime now = CurrentLocalClock().Now();
@@ -206,10 +288,16 @@ OpenedStore OpenStoreDatabase(const std::filesystem::path& file, std::chrono::mi
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) return Unusable(file, "cannot create its folder: " + ec.message());
 
+    // Never set a folder aside as if it were a damaged file.
+    if (std::filesystem::is_directory(file, ec)) return Unusable(file, "a folder is in its place");
+
     sqlite3* db = nullptr;
     const bool exists = std::filesystem::exists(file, ec);
+    const bool empty = exists && std::filesystem::file_size(file, ec) == 0 && !ec;
     Inspection inspection = exists ? OpenExisting(file, busyTimeout, db) : OpenFresh(file, busyTimeout, db);
-    if (inspection.verdict == Verdict::Healthy) return {db, true};
+    if (inspection.verdict == Verdict::Healthy) inspection = ProbeWrite(db);
+    if (inspection.verdict == Verdict::Healthy)
+        return {db, true, MakeStatus(exists && !empty ? StoreState::Opened : StoreState::Fresh, file)};
     Close(db);
     if (inspection.verdict == Verdict::Damaged) return ReplaceDamaged(file, inspection.reason, busyTimeout);
     return Unusable(file, inspection.reason);
