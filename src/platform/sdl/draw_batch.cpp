@@ -25,8 +25,12 @@ void DrawBatch::Flush(SDL_Renderer* r, RenderStats& stats) {
     if (!indices_.empty()) {
         // Software drawing pays for blending per pixel, so opaque colour skips it.
         if (opaque_) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(r, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        SDL_RendererInfo info{};
+        if (texture_ && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+            FlushSoftware(r);
+        else
+            SDL_RenderGeometry(r, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                               static_cast<int>(indices_.size()));
         if (opaque_) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(indices_.size() / 3);

@@ -48,10 +48,22 @@ public:
     void Flush(SDL_Renderer* r, RenderStats& stats);
 
 private:
+    // SDL's software renderer takes textured triangles only up to a size
+    // (draw_batch_software.cpp): upright quads go out as rectangle copies, other
+    // triangles in pieces small enough for it.
+    void FlushSoftware(SDL_Renderer* r);
+    bool UprightCopy(size_t first, SDL_Point texture, SDL_Point target, SDL_Rect& src, SDL_Rect& dst) const;
+    void CopyRect(SDL_Renderer* r, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c);
+    size_t ShapeEnd(size_t first) const;
+    void AddPieces(int a, int b, int c, SDL_Point target, int splits);
+    int AddMidpoint(int a, int b);
+    void DrawPieces(SDL_Renderer* r);
+
     SDL_Texture* texture_ = nullptr;
     bool opaque_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<int> pieces_;
 };
 
 }  // namespace lc

@@ -76,9 +76,10 @@ void SceneRenderer::DrawImage(const UiDrawItem& item) {
     }
     const SDL_Color c = ToSdlColor(col, item.alpha);
     batch_.Use(renderer_, tex, false, stats_);
-    // Triangles of one image share their common corners: SDL's software renderer
-    // then copies an upright quad as a rectangle instead of filling two textured
-    // triangles pixel by pixel (many times slower).
+    // Triangles of one image share their common corners: on the software
+    // renderer the batch then copies an upright quad as a rectangle instead of
+    // filling two textured triangles pixel by pixel (many times slower), and
+    // splits the triangles of one image alike (draw_batch_software.cpp).
     const int first = batch_.vertexCount();
     corners_.clear();
     for (size_t i = 0; i + 2 < scratch_.size(); i += 3) {
