@@ -10,15 +10,27 @@ namespace {
 struct OpRule {
     std::string_view name;
     ScriptOp op;
-    int numbers;  // -1: takes an id
+    int numbers;                 // -1: takes one word instead
+    std::string_view word = {};  // what that word is, for the error message
 };
 
 constexpr OpRule kOps[] = {
-    {"wait", ScriptOp::Wait, 1},   {"at", ScriptOp::At, 1},         {"tap", ScriptOp::Tap, 2},
-    {"drag", ScriptOp::Drag, 5},   {"pan", ScriptOp::Pan, 5},       {"pinch", ScriptOp::Pinch, 5},
-    {"back", ScriptOp::Back, 0},   {"press", ScriptOp::Press, -1},  {"cancel", ScriptOp::Cancel, -1},
+    {"wait", ScriptOp::Wait, 1},
+    {"at", ScriptOp::At, 1},
+    {"tap", ScriptOp::Tap, 2},
+    {"drag", ScriptOp::Drag, 5},
+    {"pan", ScriptOp::Pan, 5},
+    {"pinch", ScriptOp::Pinch, 5},
+    {"back", ScriptOp::Back, 0},
+    {"press", ScriptOp::Press, -1, "popup id"},
+    {"cancel", ScriptOp::Cancel, -1, "popup id"},
+    {"click", ScriptOp::Click, -1, "object name"},
+    {"key", ScriptOp::Key, -1, "key name (Left, Right or Escape)"},
+    {"scroll", ScriptOp::Scroll, 4},
     {"until-end", ScriptOp::UntilEnd, 0},
 };
+
+bool IsKeyName(std::string_view word) { return word == "Left" || word == "Right" || word == "Escape"; }
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> out;
@@ -81,7 +93,12 @@ ScriptParseResult ParseInputScript(std::string_view text) {
         }
         if (rule->numbers < 0) {
             if (args.size() != 1) {
-                result.error = LineError(lineNo, std::string(rule->name) + " takes one popup id");
+                result.error = LineError(lineNo, std::string(rule->name) + " takes one " + std::string(rule->word));
+                result.commands.clear();
+                return result;
+            }
+            if (rule->op == ScriptOp::Key && !IsKeyName(args[0])) {
+                result.error = LineError(lineNo, "unknown key '" + std::string(args[0]) + "' (Left, Right or Escape)");
                 result.commands.clear();
                 return result;
             }

@@ -8,6 +8,11 @@
 //   pinch CX CY D0 D1 S         two fingers around (CX,CY), their distance D0 -> D1
 //   back                        the back key
 //   press ID / cancel ID        a popup's OK / cancel button
+//   click NAME                  tap the centre of the visible UI object NAME
+//                               (waits up to 5 seconds for it to show)
+//   key Left|Right|Escape       an arrow key, or Escape (the back key)
+//   scroll X Y DX DY            the mouse wheel at (X,Y): DX notches to the
+//                               right, DY away from the player
 //   until-end                   run until the result is shown
 // Coordinates are world units unless the line ends in "px" (screen pixels, y up).
 
@@ -20,14 +25,14 @@
 
 namespace lc {
 
-enum class ScriptOp { Wait, At, Tap, Drag, Pan, Pinch, Back, Press, Cancel, UntilEnd };
+enum class ScriptOp { Wait, At, Tap, Drag, Pan, Pinch, Back, Press, Cancel, Click, Key, Scroll, UntilEnd };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;
     int line = 0;
     bool pixels = false;
     float values[5] = {0, 0, 0, 0, 0};
-    std::string id;  // Press / Cancel
+    std::string id;  // Press / Cancel: a popup id; Click: an object name; Key: Left, Right or Escape
 };
 
 struct ScriptParseResult {

@@ -47,8 +47,29 @@ bool ScriptPlayer::Step(const ScriptCommand& c, float now) {
     const float elapsed = now - started_;
     switch (c.op) {
         case ScriptOp::Wait: return elapsed + 1e-6f >= v[0];
-        case ScriptOp::At: return now + 1e-6f >= v[0];
+        case ScriptOp::At: return now - (hooks_.atOrigin ? hooks_.atOrigin() : 0.0f) + 1e-6f >= v[0];
         case ScriptOp::Back: tracker_.Back(); return true;
+        case ScriptOp::Key:
+            if (c.id == "Escape")
+                tracker_.Back();
+            else
+                tracker_.Key(c.id == "Left" ? KeyCode::LeftArrow : KeyCode::RightArrow);
+            return true;
+        case ScriptOp::Scroll: tracker_.Scroll({v[2], v[3]}, ToScreen(c, v[0], v[1])); return true;
+        case ScriptOp::Click:
+            if (phase_ == 0) {
+                if (!hooks_.findUiObject || !hooks_.findUiObject(c.id, clickAt_)) {
+                    if (elapsed + 1e-6f >= kClickWaitSeconds)
+                        Fail(c, "no active, visible UI object named " + c.id + " within " +
+                                    std::to_string(static_cast<int>(kClickWaitSeconds)) + " seconds");
+                    return false;
+                }
+                tracker_.FingerDown(kFingerA, clickAt_);
+                phase_ = 1;
+                return false;
+            }
+            tracker_.FingerUp(kFingerA, clickAt_);
+            return true;
         case ScriptOp::UntilEnd: return hooks_.isEnded && hooks_.isEnded();
         case ScriptOp::Press:
         case ScriptOp::Cancel: {

@@ -17,15 +17,23 @@ public:
     struct Hooks {
         std::function<bool()> isEnded;                                   // until-end
         std::function<bool(const std::string& id, bool ok)> pressPopup;  // press / cancel
+        // click: the screen point to tap for the object, false while it is not there.
+        std::function<bool(const std::string& name, Vector2& screen)> findUiObject;
+        // at: the time its seconds count from (the current scene's entry); 0 without it.
+        std::function<float()> atOrigin;
     };
+
+    // How long click waits for its object before the script fails.
+    static constexpr float kClickWaitSeconds = 5.0f;
 
     ScriptPlayer(std::vector<ScriptCommand> commands, TouchTracker& tracker, Hooks hooks);
 
     // Feeds the input for the frame that is about to run; `now` is game seconds
-    // since the stage opened.
+    // since the run began.
     void BeforeFrame(float now);
     bool Finished() const { return index_ >= commands_.size(); }
-    // The line of the command that failed (a popup that was not open), 0 when none.
+    // The line of the command that failed (a popup that was not open, an object
+    // that did not show), 0 when none.
     int FailedLine() const { return failedLine_; }
     const std::string& Failure() const { return failure_; }
 
@@ -40,6 +48,7 @@ private:
     size_t index_ = 0;
     float started_ = -1;   // when the current command began
     int phase_ = 0;        // progress inside the current command
+    Vector2 clickAt_;      // where the current click went down
     int failedLine_ = 0;
     std::string failure_;
 };
