@@ -5,7 +5,7 @@
 namespace lc {
 namespace {
 
-constexpr std::array<BackendHook, 11> kHooks{{
+constexpr std::array<BackendHook, 12> kHooks{{
     {"realtime clock", [] { Engine::SetRealtimeSource({}); }},
     {"local clock", [] { InstallLocalClock(nullptr); }},
     {"input source",
@@ -17,6 +17,7 @@ constexpr std::array<BackendHook, 11> kHooks{{
     {"audio device", [] { Audio::SetBackend(nullptr); }},
     {"device store", [] { InstallDeviceStore(nullptr); }},
     {"link opener", [] { Links::SetOpener(nullptr); }},
+    {"reachability", [] { Network::SetReachabilitySource(nullptr); }},
     {"random source", [] { ResetRandomSource(); }},
     {"screen",
      [] {

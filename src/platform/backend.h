@@ -19,6 +19,7 @@
 //   audio device      Audio::SetBackend(backend)              NullAudioBackend, silent, same timing
 //   device store      InstallDeviceStore(store)               an empty InMemoryDeviceStore
 //   link opener       Links::SetOpener(opener)                XdgLinkOpener, the desktop's browser
+//   reachability      Network::SetReachabilitySource(source)  KernelReachability, the interface list
 //   random source     InstallRandomSource(source)             seeded from the system's entropy
 //   screen            Screen::SetSize(w, h), SetDpi(dpi)      1080 x 1920 pixels at 160 dpi
 //   data folder       Resources::SetDataDir(dir)              $LINECLAIM_DATA_DIR, else "data"
@@ -35,6 +36,8 @@
 //   audio device      Plays, stops and times the clips of every AudioSource.
 //   device store      The player's key-value settings and progress; SQLite on disk in the game.
 //   link opener       Opens web pages (store pages, promoted games) for Links::OpenURL.
+//   reachability      Whether the device has any network at all; content downloads give up
+//                     without one. Tests that serve on loopback force "reachable".
 //   random source     Every random draw of the game; --seed and tests install a seeded one.
 //   screen            The pixel size the camera and the canvases map onto; the window sets it
 //                     on every resize.
@@ -55,6 +58,7 @@
 #include "platform/input.h"
 #include "platform/link_opener.h"
 #include "platform/local_clock.h"
+#include "platform/net/reachability.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/resources.h"

@@ -30,6 +30,16 @@ void UnregisterText(std::string_view path);
 // Raw bytes of a file asset under the data folder (maps, sounds, pictures).
 std::optional<std::string> LoadBytes(std::string_view path);
 
+// Folders of stored content packages. File assets are looked for in the data
+// folder first and then in each mounted folder in mounting order, so a package
+// adds resources and never replaces one the game ships.
+void MountFolder(std::string key, std::filesystem::path folder);
+void UnmountFolder(std::string_view key);
+// The file a file asset path names: the first regular file among
+// DataDir()/path and each mounted folder's path; nothing for a path that
+// could leave its folder.
+std::optional<std::filesystem::path> FindFile(std::string_view path);
+
 }  // namespace Resources
 
 }  // namespace lc

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace lc::Resources {
 namespace {
@@ -11,6 +13,11 @@ namespace {
 std::filesystem::path& DataDirSlot() {
     static std::filesystem::path dir = DefaultDataDir();
     return dir;
+}
+
+std::vector<std::pair<std::string, std::filesystem::path>>& Mounts() {
+    static std::vector<std::pair<std::string, std::filesystem::path>> mounts;
+    return mounts;
 }
 
 std::map<std::string, std::string, std::less<>>& Texts() {
@@ -68,11 +75,9 @@ std::optional<std::string> LoadText(std::string_view path) {
     auto& texts = Texts();
     if (auto it = texts.find(path); it != texts.end()) return it->second;
     if (!SafeRelative(path)) return std::nullopt;
-    const std::filesystem::path base = DataDir() / std::string(path);
     for (const char* ext : {"", ".csv", ".txt"}) {
-        auto p = base;
-        p += ext;
-        if (auto text = ReadFile(p)) return text;
+        if (auto file = FindFile(std::string(path) + ext))
+            if (auto text = ReadFile(*file)) return text;
     }
     return std::nullopt;
 }
@@ -85,8 +90,30 @@ void UnregisterText(std::string_view path) {
 }
 
 std::optional<std::string> LoadBytes(std::string_view path) {
+    if (auto file = FindFile(path)) return ReadFile(*file);
+    return std::nullopt;
+}
+
+void MountFolder(std::string key, std::filesystem::path folder) {
+    UnmountFolder(key);
+    Mounts().emplace_back(std::move(key), std::move(folder));
+}
+
+void UnmountFolder(std::string_view key) {
+    auto& mounts = Mounts();
+    std::erase_if(mounts, [key](const auto& m) { return m.first == key; });
+}
+
+std::optional<std::filesystem::path> FindFile(std::string_view path) {
     if (!SafeRelative(path)) return std::nullopt;
-    return ReadFile(DataDir() / std::string(path));
+    std::error_code ec;
+    std::filesystem::path candidate = DataDir() / std::string(path);
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    for (const auto& [key, folder] : Mounts()) {
+        candidate = folder / std::string(path);
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
 }
 
 }  // namespace lc::Resources

@@ -73,6 +73,12 @@ TEST_F(BackendTest, EveryHookGoesBackToItsDefault) {
          }},
         {"link opener", [] { Links::SetOpener(std::make_unique<RecordingLinkOpener>()); },
          [] { return dynamic_cast<XdgLinkOpener*>(&Links::Current()) != nullptr; }},
+        {"reachability",
+         [] {
+             Network::SetReachabilitySource(
+                 std::make_unique<FixedReachability>(NetworkReachability::NotReachable));
+         },
+         [] { return dynamic_cast<KernelReachability*>(&Network::CurrentReachabilitySource()) != nullptr; }},
         {"random source", [] { InstallRandomSource(RandomSource(kSeed)); },
          [] { return CurrentRandomSource().NextU64() != RandomSource(kSeed).NextU64(); }},
         {"screen",
