@@ -68,7 +68,13 @@ bool ScriptPlayer::Step(const ScriptCommand& c, float now) {
                 phase_ = 1;
                 return false;
             }
-            tracker_.FingerUp(kFingerA, clickAt_);
+            if (phase_ == 1) {
+                tracker_.FingerUp(kFingerA, clickAt_);
+                phase_ = 2;
+                return false;
+            }
+            // Done once the frame that took the release has run, so that the next
+            // line sees what the click opened (a pop-up, another scene).
             return true;
         case ScriptOp::UntilEnd: return hooks_.isEnded && hooks_.isEnded();
         case ScriptOp::Press:
