@@ -50,6 +50,8 @@ int RunScreenshotMode(const CommandLine& options, const char* executable) {
         std::fprintf(stderr, "lineclaim: %s\n", report.error.c_str());
         return 2;
     }
+    if (report.status == HeadlessReport::Status::Finished && !report.storeProblem.empty())
+        std::fprintf(stderr, "lineclaim: %s\n", report.storeProblem.c_str());
     if (!written) {
         // A run that gave up (no map, never settled) says why; else the picture did.
         std::string why = !renderError.empty() ? renderError : report.error;

@@ -35,6 +35,8 @@ int RunHeadlessMode(const lc::CommandLine& options, const char* executable) {
     const lc::HeadlessReport report = lc::RunHeadless(run);
     if (report.status != lc::HeadlessReport::Status::Finished)
         std::fprintf(stderr, "lineclaim: %s\n", report.error.c_str());
+    else if (!report.storeProblem.empty())
+        std::fprintf(stderr, "lineclaim: %s\n", report.storeProblem.c_str());
     if (options.json)
         std::printf("%s\n", lc::HeadlessReportJson(report).c_str());
     else if (report.status == lc::HeadlessReport::Status::Finished)

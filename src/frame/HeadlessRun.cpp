@@ -119,6 +119,20 @@ bool ReadScript(const HeadlessOptions& options, std::vector<ScriptCommand>& comm
     return true;
 }
 
+// The store the run plays on, as the report tells it.
+void TakeStoreStatus(HeadlessReport& report) {
+    const StoreStatus status = CurrentDeviceStore().Status();
+    report.store = std::string(StoreStateName(status.state));
+    report.storeProblem = StoreProblem(status);
+}
+
+HeadlessReport StoreUnusable(const HeadlessReport& report) {
+    HeadlessReport refused = Refuse(HeadlessReport::Status::StoreUnusable, report.storeProblem);
+    refused.store = report.store;
+    refused.storeProblem = report.storeProblem;
+    return refused;
+}
+
 bool LoadGameData(const HeadlessOptions& options, const std::filesystem::path& saveDir, std::string& error) {
     BootOptions boot;
     boot.dataDir = options.dataDir;
@@ -232,6 +246,8 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
     if (!LoadGameData(options, saves.path(), error)) return Refuse(HeadlessReport::Status::BadInput, error);
 
     HeadlessReport report;
+    TakeStoreStatus(report);
+    if (report.store == StoreStateName(StoreState::Unusable)) return StoreUnusable(report);
     std::vector<Subscription> listening;
     listening.push_back(Acting::ActingUsed().Subscribe(
         [&report](const eActing& kind) { report.toolsUsed.emplace_back(ActingKindName(kind)); }));
@@ -273,6 +289,9 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
         }
     }
     Input::SetSource(nullptr);
+    // A save that failed during play lost part of what the report would claim.
+    TakeStoreStatus(report);
+    if (report.store == StoreStateName(StoreState::Unusable)) return StoreUnusable(report);
     report.status = HeadlessReport::Status::Finished;
     return report;
 }
@@ -294,6 +313,7 @@ std::string HeadlessReportJson(const HeadlessReport& report) {
     nlohmann::ordered_json doc;
     if (report.status != HeadlessReport::Status::Finished) {
         doc["error"] = report.error;
+        if (!report.store.empty()) doc["store"] = report.store;
         return Dump(doc);
     }
     doc["stage"] = report.stage;
@@ -303,6 +323,7 @@ std::string HeadlessReportJson(const HeadlessReport& report) {
         doc["percent"].push_back({{"actor", share.actor}, {"value", share.value}});
     doc["stars"] = report.stars;
     doc["newRecord"] = report.newRecord;
+    doc["store"] = report.store;
     doc["dots"] = report.dots;
     doc["gameSeconds"] = std::round(static_cast<double>(report.gameSeconds) * 100.0) / 100.0;
     doc["toolsUsed"] = report.toolsUsed;

@@ -31,9 +31,17 @@ struct HeadlessOptions {
 };
 
 struct HeadlessReport {
-    enum class Status { Finished = 0, NeverSettled = 1, BadInput = 2 };
+    // StoreUnusable: the device store could not keep the result (locked, a
+    // folder in its place, a save that failed); the run stops rather than
+    // report a record that was thrown away.
+    enum class Status { Finished = 0, NeverSettled = 1, BadInput = 2, StoreUnusable = 3 };
     Status status = Status::BadInput;
     std::string error;  // why the run did not finish
+
+    // How the device store opened ("fresh", "opened", "damaged", "unusable",
+    // "memory"), and for a damaged or unusable one the line that says so.
+    std::string store;
+    std::string storeProblem;
 
     struct Share {
         std::string actor;  // eActor name
@@ -53,7 +61,7 @@ struct HeadlessReport {
     std::vector<std::string> refusals;
     std::vector<std::string> popups;  // every pop-up opened, in order
 
-    int ExitCode() const { return static_cast<int>(status); }
+    int ExitCode() const { return status == Status::StoreUnusable ? 1 : static_cast<int>(status); }
 };
 
 HeadlessReport RunHeadless(const HeadlessOptions& options);
