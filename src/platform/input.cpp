@@ -2,41 +2,58 @@
 
 namespace lc {
 
+TouchTracker::Finger* TouchTracker::Latest(int fingerId) {
+    if (auto w = waiting_.find(fingerId); w != waiting_.end() && !w->second.empty()) return &w->second.back();
+    auto it = fingers_.find(fingerId);
+    return it == fingers_.end() ? nullptr : &it->second;
+}
+
+const TouchTracker::Finger* TouchTracker::Latest(int fingerId) const {
+    return const_cast<TouchTracker*>(this)->Latest(fingerId);
+}
+
 void TouchTracker::FingerDown(int fingerId, Vector2 pos, bool drivesPointer) {
     Finger f;
     f.pos = pos;
     f.lastSampled = pos;
     f.drivesPointer = drivesPointer;
-    fingers_[fingerId] = f;
+    const Finger* latest = Latest(fingerId);
+    // A release not sampled yet must still be seen: the new touch waits for it.
+    if (latest && (latest->released || latest->canceled)) {
+        waiting_[fingerId].push_back(f);
+        return;
+    }
+    if (auto w = waiting_.find(fingerId); w != waiting_.end() && !w->second.empty()) w->second.back() = f;
+    else fingers_[fingerId] = f;
 }
 
 void TouchTracker::FingerMove(int fingerId, Vector2 pos) {
-    auto it = fingers_.find(fingerId);
-    if (it == fingers_.end() || it->second.released) return;
-    if (!(it->second.pos == pos)) it->second.moved = true;
-    it->second.pos = pos;
+    Finger* f = Latest(fingerId);
+    if (!f || f->released) return;
+    if (!(f->pos == pos)) f->moved = true;
+    f->pos = pos;
 }
 
 void TouchTracker::FingerUp(int fingerId, Vector2 pos) {
-    auto it = fingers_.find(fingerId);
-    if (it == fingers_.end()) return;
-    if (!(it->second.pos == pos)) it->second.moved = true;
-    it->second.pos = pos;
-    it->second.released = true;
+    Finger* f = Latest(fingerId);
+    if (!f) return;
+    if (!(f->pos == pos)) f->moved = true;
+    f->pos = pos;
+    f->released = true;
 }
 
 void TouchTracker::FingerUp(int fingerId) {
-    auto it = fingers_.find(fingerId);
-    if (it != fingers_.end()) it->second.released = true;
+    if (Finger* f = Latest(fingerId)) f->released = true;
 }
 
 void TouchTracker::CancelAll() {
     for (auto& [id, f] : fingers_) f.canceled = true;
+    waiting_.clear();  // touches that never began have nothing to cancel
 }
 
 bool TouchTracker::IsDown(int fingerId) const {
-    auto it = fingers_.find(fingerId);
-    return it != fingers_.end() && !it->second.released && !it->second.canceled;
+    const Finger* f = Latest(fingerId);
+    return f && !f->released && !f->canceled;
 }
 
 InputState TouchTracker::Sample() {
@@ -59,7 +76,20 @@ InputState TouchTracker::Sample() {
         f.began = false;
         f.moved = false;
         f.lastSampled = f.pos;
-        it = gone ? fingers_.erase(it) : std::next(it);
+        if (!gone) {
+            ++it;
+            continue;
+        }
+        // The touch waiting behind this one begins in the next sample.
+        auto w = waiting_.find(it->first);
+        if (w == waiting_.end() || w->second.empty()) {
+            it = fingers_.erase(it);
+            continue;
+        }
+        it->second = w->second.front();
+        w->second.pop_front();
+        if (w->second.empty()) waiting_.erase(w);
+        ++it;
     }
     // The primary pointer is the lowest finger id touching that drives it.
     const Touch* primary = nullptr;

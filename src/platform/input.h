@@ -6,6 +6,7 @@
 // samples it once per frame, after the physics steps.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -37,7 +38,10 @@ struct InputState {
     Vector2 scrollPosition;  // where the mouse pointed when the wheel last turned
 };
 
-// Turns finger down/move/up events into per-frame touch phases.
+// Turns finger down/move/up events into per-frame touch phases. A finger that
+// goes down again before its release was sampled (two quick taps in one frame)
+// waits: the old touch ends in the next sample and the new one begins in the
+// sample after, so no tap is lost.
 class TouchTracker {
 public:
     // A finger that does not drive the pointer (the mouse's emulated two-finger
@@ -67,7 +71,12 @@ private:
         bool moved = false;
         bool drivesPointer = true;
     };
+    // The finger's touch that events go to: the last one waiting, else the current one.
+    Finger* Latest(int fingerId);
+    const Finger* Latest(int fingerId) const;
+
     std::map<int, Finger> fingers_;
+    std::map<int, std::deque<Finger>> waiting_;  // touches that begin once the current one has ended
     bool back_ = false;
     uint32_t keys_ = 0;
     Vector2 scroll_;

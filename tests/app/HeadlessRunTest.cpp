@@ -148,6 +148,18 @@ TEST_F(HeadlessRunTest, BadInputIsRefusedWithAMessage) {
     }
 }
 
+// Two tap lines with no wait between them, right after the stage's only tool:
+// the second press comes in the frame the first is released, and the stage
+// must still play to its end.
+TEST_F(HeadlessRunTest, TapsWithoutAWaitAfterTheLastToolStillFinish) {
+    HeadlessOptions run = MapRun("Stage_Normal_01");
+    run.scriptText = "wait 0.5\ntap 0.013 2.5\ntap 0.013 2.5\ntap 1 1\nuntil-end\n";
+    const HeadlessReport report = RunHeadless(run);
+    ASSERT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
+    EXPECT_TRUE(report.win);
+    EXPECT_EQ(report.toolsUsed, std::vector<std::string>{"Put_In"});
+}
+
 TEST_F(HeadlessRunTest, AStageThatNeverStartsGivesUpAtTheTimeLimit) {
     HeadlessOptions run = MapRun("Stage_Normal_01");
     run.scriptText = "until-end\n";  // no tool is used, so play never starts

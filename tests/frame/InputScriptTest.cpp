@@ -68,6 +68,25 @@ TEST(ScriptPlayerTest, DragPressesMovesHoldsAndLifts) {
     EXPECT_NE(std::find(phases.begin(), phases.end(), TouchPhase::Moved), phases.end());
 }
 
+// Tap lines without a wait between them meet in one frame: the second goes
+// down as the first comes up, and both must reach the game.
+TEST(ScriptPlayerTest, TapsWithoutAWaitAreEachSeen) {
+    auto parsed = ParseInputScript("tap 10 10 px\ntap 20 20 px\ntap 30 30 px\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    TouchTracker tracker;
+    ScriptPlayer player(parsed.commands, tracker, {});
+    int downs = 0, ups = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        player.BeforeFrame(frame / 120.0f);
+        const InputState s = tracker.Sample();
+        downs += s.pointerDown ? 1 : 0;
+        ups += s.pointerUp ? 1 : 0;
+    }
+    EXPECT_TRUE(player.Finished());
+    EXPECT_EQ(downs, 3);
+    EXPECT_EQ(ups, 3);
+}
+
 TEST(ScriptPlayerTest, PressingAPopupThatIsNotOpenFailsWithItsLine) {
     auto parsed = ParseInputScript("wait 0\npress Victory\n");
     TouchTracker tracker;
