@@ -12,9 +12,12 @@
 #include "platform/audio.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/resources_prefab.h"
+#include "platform/store/device_store.h"
 #include "platform/scene.h"
 #include "platform/sdl/run_windowed.h"
 #include "platform/sdl/sdl_mixer_backend.h"
+#include "screens/StoreNotice.h"
 
 namespace lc {
 
@@ -33,6 +36,16 @@ void StartAudio() {
         return;
     }
     Audio::SetBackend(std::move(backend));
+}
+
+// A store that was damaged or cannot be written is told on standard error and,
+// once, to the player, who then plays on; the notice keeps a "not being saved"
+// mark up for as long as that is so.
+void ShowStoreNotice() {
+    const std::string problem = StoreProblem(CurrentDeviceStore().Status());
+    if (!problem.empty()) std::fprintf(stderr, "lineclaim: %s\n", problem.c_str());
+    if (PrefabPtr notice = Resources::LoadPrefab(StoreNotice::kResource))
+        GameObject::DontDestroyOnLoad(GameObject::Instantiate(*notice));
 }
 
 }  // namespace
@@ -66,6 +79,7 @@ int RunWindowMode(const CommandLine& options, const char* executable) {
     info.SetCurrentSelectedStage(type, index);
     SoundManager::Instance()->InitForGame();
     if (!SceneManager::LoadSceneAdditive("Game")) return Refuse("the game scene could not be loaded");
+    ShowStoreNotice();
 
     WindowOptions window;
     window.width = options.width;

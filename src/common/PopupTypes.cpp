@@ -33,7 +33,8 @@ constexpr std::array kButtons = {
     LC_BUTTON(Option_Load_Fail),    LC_BUTTON(CharacterItem_Buy),
     LC_BUTTON(ChallengeMode_Open),  LC_BUTTON(ChallengeMode_Enter),
     LC_BUTTON(TutorialView),        LC_BUTTON(CrossPromotion),
-    LC_BUTTON(CrossPromotionSuccess),
+    LC_BUTTON(CrossPromotionSuccess), LC_BUTTON(StoreDamaged),
+    LC_BUTTON(StoreUnusable),
 };
 #undef LC_BUTTON
 

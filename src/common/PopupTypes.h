@@ -73,6 +73,9 @@ enum class eButton : int {
     TutorialView = 43,
     CrossPromotion = 46,
     CrossPromotionSuccess = 47,
+    // The game's own notices about the device store, at start or when a save fails.
+    StoreDamaged = 100,
+    StoreUnusable = 101,
 };
 
 constexpr ePopupType operator|(ePopupType a, ePopupType b) {

@@ -131,6 +131,7 @@ void RegisterPopupContent() {
     RegisterOfferPopups();
     RegisterPromotionPictures();
     RegisterIndicator();
+    RegisterStoreNotice();
 }
 
 }  // namespace lc

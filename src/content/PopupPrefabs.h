@@ -15,5 +15,6 @@ void RegisterResultPopups();
 void RegisterOfferPopups();
 void RegisterPromotionPictures();
 void RegisterIndicator();
+void RegisterStoreNotice();  // "UI/Common/StoreNotice" (StoreNoticePrefab.cpp)
 
 }  // namespace lc

@@ -49,6 +49,8 @@ std::string_view GameInfo::GetBodyText(eButton Button) {
         case eButton::CharacterItem_Buy: return "UI_PopupText_CharacterBuy";
         case eButton::ChallengeMode_Open: return "UI_PopupText_ChallengeModeOpen";
         case eButton::ChallengeMode_Enter: return "UI_PopupText_ChallengeModeEnter";
+        case eButton::StoreDamaged: return "UI_PopupText_StoreDamaged";
+        case eButton::StoreUnusable: return "UI_PopupText_StoreUnusable";
         default: return {};
     }
 }

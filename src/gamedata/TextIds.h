@@ -42,6 +42,8 @@ inline constexpr std::string_view UI_PopupText_CharacterBuy =
     "UI_PopupText_CharacterBuy";  // format: {0} name, {1} price
 inline constexpr std::string_view UI_PopupText_ChallengeModeOpen = "UI_PopupText_ChallengeModeOpen";
 inline constexpr std::string_view UI_PopupText_ChallengeModeEnter = "UI_PopupText_ChallengeModeEnter";
+inline constexpr std::string_view UI_PopupText_StoreDamaged = "UI_PopupText_StoreDamaged";  // format: {0} the copy
+inline constexpr std::string_view UI_PopupText_StoreUnusable = "UI_PopupText_StoreUnusable";  // format: {0} why
 
 // Shop details.
 inline constexpr std::string_view UI_Occupy = "UI_Occupy";
@@ -67,6 +69,7 @@ inline constexpr std::string_view UI_ChallengeNext = "UI_ChallengeNext";
 inline constexpr std::string_view UI_ChallengeOver = "UI_ChallengeOver";
 inline constexpr std::string_view UI_RetryHint = "UI_RetryHint";
 inline constexpr std::string_view UI_PleaseWait = "UI_PleaseWait";
+inline constexpr std::string_view UI_StoreNotSaving = "UI_StoreNotSaving";
 inline constexpr std::string_view UI_MoreGames = "UI_MoreGames";
 inline constexpr std::string_view UI_Promo_Reward = "UI_Promo_Reward";
 inline constexpr std::string_view UI_Promo_Thanks = "UI_Promo_Thanks";
@@ -102,6 +105,8 @@ inline constexpr std::array kAllTextIds = {
     UI_PopupText_CharacterBuy,
     UI_PopupText_ChallengeModeOpen,
     UI_PopupText_ChallengeModeEnter,
+    UI_PopupText_StoreDamaged,
+    UI_PopupText_StoreUnusable,
     UI_Occupy,
     UI_OccupyPerCent,
     UI_OK,
@@ -123,6 +128,7 @@ inline constexpr std::array kAllTextIds = {
     UI_ChallengeOver,
     UI_RetryHint,
     UI_PleaseWait,
+    UI_StoreNotSaving,
     UI_MoreGames,
     UI_Promo_Reward,
     UI_Promo_Thanks,
