@@ -262,7 +262,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
 
     ScriptedInputSource input;
     Input::SetSource(&input);
-    ScriptPlayer player(std::move(commands), input.tracker(), {ResultShown, PressPopup});
+    ScriptPlayer player(std::move(commands), input.tracker(), {ResultShown, PressPopup, {}, {}});
 
     bool bSettled = false;
     float now = 0.0f;
