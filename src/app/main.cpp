@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "content/Content.h"
 #include "app/ScreenshotMode.h"
@@ -11,6 +14,7 @@
 #include "frame/CommandLine.h"
 #include "frame/GameBoot.h"
 #include "frame/HeadlessRun.h"
+#include "frame/packages/ContentUpdateRun.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
@@ -44,6 +48,21 @@ int RunHeadlessMode(const lc::CommandLine& options, const char* executable) {
     return report.ExitCode();
 }
 
+// The data folder only supplies the download limits here; without one the
+// built-in limits apply.
+int RunContentUpdateMode(const lc::CommandLine& options, const char* executable) {
+    lc::ContentUpdateOptions update;
+    update.url = options.contentUrl;
+    update.yes = options.yes;
+    update.askAtTerminal = isatty(STDIN_FILENO) != 0;
+    update.redrawProgress = isatty(STDOUT_FILENO) != 0;
+    update.dataDir = options.dataDir;
+    update.saveDir = options.saveDir;
+    if (update.dataDir.empty()) lc::FindDataDir(executable, update.dataDir);
+    lc::Debug::SetThreshold(lc::LogLevel::Exception);
+    return lc::RunContentUpdate(update, std::cin, std::cout, std::cerr);
+}
+
 // Exit status of a fault that nothing else caught.
 constexpr int kInternalFault = 3;
 
@@ -62,6 +81,7 @@ static int Main(int argc, char** argv) {
         case lc::CommandLine::Mode::Headless: return RunHeadlessMode(options, executable.c_str());
         case lc::CommandLine::Mode::Window: return lc::RunWindowMode(options, executable.c_str());
         case lc::CommandLine::Mode::Screenshot: return lc::RunScreenshotMode(options, executable.c_str());
+        case lc::CommandLine::Mode::UpdateContent: return RunContentUpdateMode(options, executable.c_str());
     }
     return Fail("unknown mode");
 }

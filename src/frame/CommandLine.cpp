@@ -44,6 +44,8 @@ std::string CommandLineHelp() {
            "      --time-limit SECONDS   give up after this much game time (default 300)\n"
            "  --screenshot OUT.png       render one frame offscreen and write it\n"
            "      [--stage …] [--script FILE] [--at SECONDS] [--size WxH]\n"
+           "  --update-content URL       fetch the content packages the manifest at URL lists\n"
+           "      --yes                  download without asking\n"
            "  --data-dir DIR             where the game's data folder is\n"
            "  --save-dir DIR             where progress is kept\n"
            "  --lang CODE                language (ko, en, ja, zh_CN, zh_TW, de, fr, es, pt, ru, it, id, th, tr, ar)\n"
@@ -77,6 +79,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--headless") o.mode = CommandLine::Mode::Headless;
         else if (a == "--json") o.json = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--update-content") { if (need(i, a, o.contentUrl)) o.mode = CommandLine::Mode::UpdateContent; }
+        else if (a == "--yes") o.yes = true;
         else if (a == "--screenshot") { if (need(i, a, o.screenshotOut)) o.mode = CommandLine::Mode::Screenshot; }
         else if (a == "--stage") {
             if (need(i, a, o.stage)) {
@@ -109,6 +113,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         else r.error = "unknown option '" + a + "' (see --help)";
     }
     if (!r.ok()) return r;
+    if (o.yes && o.mode != CommandLine::Mode::UpdateContent) r.error = "--yes goes with --update-content";
     if (o.mode == CommandLine::Mode::Headless) {
         if (o.scriptFile.empty()) r.error = "--headless needs --script FILE";
         else if (o.stage.empty() == o.mapFile.empty()) r.error = "--headless needs exactly one of --stage or --map";

@@ -8,7 +8,7 @@
 namespace lc {
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Screenshot, Help, Version };
+    enum class Mode { Window, Headless, Screenshot, UpdateContent, Help, Version };
     Mode mode = Mode::Window;
 
     std::string stage;        // "Normal:3" / "Challenge:0"
@@ -22,6 +22,8 @@ struct CommandLine {
     std::string dataDir, saveDir, lang;
     std::optional<unsigned long long> seed;
     float timeLimit = 300.0f;  // --time-limit: game seconds before a headless run gives up
+    std::string contentUrl;    // --update-content: the content manifest's address
+    bool yes = false;          // --yes: download without asking
 };
 
 struct CommandLineResult {

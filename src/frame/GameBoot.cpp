@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "frame/SoundManager.h"
+#include "frame/packages/StagePackages.h"
 #include "gamedata/GameDataGenerator.h"
 #include "gamedata/GameInfo.h"
 #include "gamedata/GameText.h"
@@ -87,6 +88,8 @@ bool BootGame(const BootOptions& options, std::string& error) {
     }
     InstallRandomSource(RandomSource(options.seed.value_or(RandomSource::kDefaultSeed)));
     Time::SetTargetFrameRate(120);
+    // Extra challenge stages of the stored content packages join the table before the stage lists are built.
+    AddStoredStagePackages();
     GameInfo::ResetInstance();
     GameInfo& info = GameInfo::Instance();
     info.Init();

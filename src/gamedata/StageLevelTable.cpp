@@ -22,10 +22,12 @@ constexpr std::string_view kColumns[] = {
 
 OrderedTable<int, StageLevelTable> StageLevelTable::dicTable;
 
-bool StageLevelTable::LoadFile(const LoadTextDel& loadTextDel) {
+bool StageLevelTable::LoadFile(const LoadTextDel& loadTextDel) { return LoadRows(loadTextDel, dicTable); }
+
+bool StageLevelTable::LoadRows(const LoadTextDel& loadTextDel, OrderedTable<int, StageLevelTable>& rows) {
     int normalCount = 0;
     int otherCount = 0;
-    return LoadTable<StageLevelTable>(ResourceName, loadTextDel, kColumns, dicTable, [&](const TableRow& row) {
+    return LoadTable<StageLevelTable>(ResourceName, loadTextDel, kColumns, rows, [&](const TableRow& row) {
         StageLevelTable r;
         r.TID = row.Int(0);
         r.Stage_ModeType = row.Int(1);

@@ -30,6 +30,9 @@ struct StageLevelTable {
     static OrderedTable<int, StageLevelTable> dicTable;
 
     static bool LoadFile(const LoadTextDel& loadTextDel);
+    // Reads a stage table text of this format into `rows` (a content package's
+    // extra stages), numbering StageIdx from 0; raises TableError as LoadFile does.
+    static bool LoadRows(const LoadTextDel& loadTextDel, OrderedTable<int, StageLevelTable>& rows);
     static void UnloadFile();
     static const StageLevelTable* Get(int TID);
 };

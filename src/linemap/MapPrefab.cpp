@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -87,12 +88,18 @@ PrefabPtr MakeMapPrefab(std::shared_ptr<const MapFileData> data) {
 }
 
 std::filesystem::path MapFileOf(std::string_view name) {
-    return Resources::DataDir() / "maps" / (std::string(name) + ".map");
+    const std::string path = "maps/" + std::string(name) + ".map";
+    if (std::optional<std::filesystem::path> found = Resources::FindFile(path)) return *found;
+    return Resources::DataDir() / path;
 }
 
 PrefabPtr LoadMapPrefab(std::string_view name) {
     if (!IsMapName(name)) return nullptr;
-    const std::filesystem::path file = MapFileOf(name);
+    return LoadMapPrefabFile(MapFileOf(name), name);
+}
+
+PrefabPtr LoadMapPrefabFile(const std::filesystem::path& file, std::string_view name) {
+    if (!IsMapName(name)) return nullptr;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     CachedFile current{std::filesystem::last_write_time(file, ec), std::filesystem::file_size(file, ec), nullptr};

@@ -20,12 +20,16 @@ inline constexpr std::string_view kTouchObjectName = "MapCollision";
 PrefabPtr MakeMeshPrefab(std::shared_ptr<const MapFileData> data);
 PrefabPtr MakeMapPrefab(std::shared_ptr<const MapFileData> data);
 
-// DataDir()/maps/<name>.map: the file a map resource is loaded from.
+// The file a map resource is loaded from: maps/<name>.map in the data folder,
+// else in a stored content package's folder (DataDir()/maps/<name>.map when
+// neither holds one).
 std::filesystem::path MapFileOf(std::string_view name);
 
 // MapFileOf(name) as a template; null when `name` cannot name a map or no such
 // file exists. A file that is refused is logged with its fault.
 PrefabPtr LoadMapPrefab(std::string_view name);
+// The map file `file` as the template of map `name`, with the same checks.
+PrefabPtr LoadMapPrefabFile(const std::filesystem::path& file, std::string_view name);
 
 // Adds LoadMapPrefab to the resource loaders (once per registry reset).
 void RegisterMapPrefabLoader();

@@ -17,6 +17,15 @@ TEST(CommandLineTest, HeadlessRunWithEveryOption) {
     EXPECT_FLOAT_EQ(r.options.timeLimit, 60.0f);
 }
 
+TEST(CommandLineTest, ContentUpdateWithOrWithoutPermissionBeforehand) {
+    auto r = ParseCommandLine({"--update-content", "https://content.example/set/content.json", "--yes", "--save-dir", "s"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.mode, CommandLine::Mode::UpdateContent);
+    EXPECT_EQ(r.options.contentUrl, "https://content.example/set/content.json");
+    EXPECT_TRUE(r.options.yes);
+    EXPECT_FALSE(ParseCommandLine({"--update-content", "u"}).options.yes);
+}
+
 TEST(CommandLineTest, BadArgumentsAreNamed) {
     struct Case {
         std::vector<std::string> args;
@@ -29,6 +38,8 @@ TEST(CommandLineTest, BadArgumentsAreNamed) {
         {{"--size", "100"}, "--size wants WIDTHxHEIGHT, not '100'"},
         {{"--seed"}, "--seed needs a value"},
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+        {{"--update-content"}, "--update-content needs a value"},
+        {{"--yes"}, "--yes goes with --update-content"},
         {{"--lang", "xx"},
          "--lang: unknown language 'xx'; the languages are ko, ja, en, fr, it, de, es, zh_CN, zh_TW, id, pt, ru, th, "
          "tr, ar"},
