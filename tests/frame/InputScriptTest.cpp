@@ -90,7 +90,7 @@ TEST(ScriptPlayerTest, TapsWithoutAWaitAreEachSeen) {
 TEST(ScriptPlayerTest, PressingAPopupThatIsNotOpenFailsWithItsLine) {
     auto parsed = ParseInputScript("wait 0\npress Victory\n");
     TouchTracker tracker;
-    ScriptPlayer player(parsed.commands, tracker, {{}, [](const std::string&, bool) { return false; }});
+    ScriptPlayer player(parsed.commands, tracker, {{}, [](const std::string&, bool) { return false; }, {}, {}});
     player.BeforeFrame(0);
     EXPECT_TRUE(player.Finished());
     EXPECT_EQ(player.FailedLine(), 2);
