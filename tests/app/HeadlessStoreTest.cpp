@@ -4,13 +4,21 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <random>
+#include <thread>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "frame/HeadlessRun.h"
 #include "platform/ScopedTempDir.h"
+#include "platform/log.h"
 #include "platform/store/sqlite_device_store.h"
 #include "support/EngineFixture.h"
 #include "support/SolutionRun.h"
@@ -108,6 +116,36 @@ TEST_F(HeadlessStoreTest, AStoreThatCannotBeWrittenStopsTheRunWithItsReason) {
         EXPECT_EQ(doc.at("store"), "unusable");
         EXPECT_FALSE(doc.contains("newRecord"));
     }
+}
+
+// The game itself killed at random moments of a run (start-up, play, the
+// result being written): its store must always open again as it was left.
+TEST_F(HeadlessStoreTest, AGameKilledAtAnyMomentLeavesAStoreThatOpens) {
+    std::mt19937 gen(7);
+    int keptRecord = 0;
+    for (int round = 0; round < 12; ++round) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            Debug::SetThreshold(LogLevel::Exception);
+            RunHeadless(FirstStage());
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(gen() % 500));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+
+        LogCapture log;
+        SqliteDeviceStore store(StoreFile());
+        const StoreState state = store.Status().state;
+        EXPECT_TRUE(state == StoreState::Opened || state == StoreState::Fresh) << "round " << round;
+        EXPECT_TRUE(log.Lines().empty()) << "round " << round << ": " << log.Lines()[0].text;
+        if (store.GetString("Stage_Normal_0").rfind("1,0,", 0) == 0) ++keptRecord;
+        if (WIFEXITED(status)) {  // the run ended before the kill: its win is kept
+            EXPECT_EQ(store.GetString("Stage_Normal_0").substr(0, 4), "1,0,") << "round " << round;
+        }
+    }
+    RecordProperty("roundsWithTheWinKept", keptRecord);
 }
 
 }  // namespace
