@@ -12,6 +12,7 @@ libfontconfig-dev libharfbuzz-dev libfreetype-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 fonts-noto-core fonts-noto-cjk
 xvfb xauth xdotool x11-apps bc
+libclang-rt-14-dev
 appstream desktop-file-utils dpkg-dev
 "
 

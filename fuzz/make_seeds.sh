@@ -1,0 +1,54 @@
+#!/bin/sh
+# Writes the seed corpora of the fuzz targets from the shipped data:
+#   make_seeds.sh SOURCE_DIR DATA_DIR CORPUS_DIR
+# DATA_DIR is a build's assembled data folder (it holds the compiled maps).
+set -eu
+src="$1"; data="$2"; out="$3"
+
+seed() {  # seed TARGET NAME: standard input becomes the seed file
+    mkdir -p "$out/$1"
+    cat > "$out/$1/$2"
+}
+
+i=0
+for table in CharacterTable ShopListTable StageLevelTable CountryServerConnectionTable BGMSoundTable \
+             EffectSoundTable CrossPromotionTable GameText App/DataTable/EmbaddedGameText; do
+    file="$data/csv/$table.csv"
+    [ -f "$file" ] || file="$data/$table.csv"
+    name=$(basename "$table")
+    { printf '%d' "$i"; cat "$file"; } | seed fuzz_tables "$name"
+    if [ "$i" -lt 7 ]; then { printf '%d' "$i"; cat "$file"; } | seed fuzz_boot_table "$name"; fi
+    i=$((i + 1))
+done
+
+printf 'p120,3,1,0,2,1,2,3,0_1_3_100,1_1_2_75,2_0_0_0,10,4,2,1,0,0,2,0,0,' | seed fuzz_save_data example
+printf 'p0,0,0,0,1,1,0,0,0,0,0,0,0,0,0,0,' | seed fuzz_save_data fresh
+printf 'p2147483647,1000000000,0,3,2,1,2,2,0_1_3_109,1_0_0_0,0,0,0,0,10003,0,5,1,0,' | seed fuzz_save_data edges
+printf 'r1,0,3,85 ' | seed fuzz_save_data record
+printf 'r0,1,0,42.5 ' | seed fuzz_save_data record_half
+printf 'r"1",0,2,100 ' | seed fuzz_save_data record_quoted
+
+for map in "$data"/maps/*.map; do
+    stage=$(basename "$map" .map)
+    seed fuzz_map_file "$stage" < "$map"
+    script="$src/tests/solutions/$stage.script"
+    [ -f "$script" ] && { cat "$map"; printf '\n#LCSCRIPT\n'; cat "$script"; } | seed fuzz_map_play "$stage"
+done
+
+for script in "$src"/tests/solutions/*.script "$src"/tests/window/*.script; do
+    seed fuzz_input_script "$(basename "$script")" < "$script"
+done
+
+for stage in "$src"/data/stages/*.stage; do
+    seed fuzz_stage_compiler "$(basename "$stage")" < "$stage"
+done
+
+seed fuzz_settings_json services.json < "$data/settings/services.json"
+
+printf '{0} / {1}\0003\00010' | seed fuzz_text_format ads
+printf 'Buy {0}?\\nPrice: {1}\000Orange\000300 Coin' | seed fuzz_text_format buy
+printf '{0} : {1} \\n {2} : {3}\000a\000b\000c\000d' | seed fuzz_text_format skill
+
+printf -- '--headless\000--stage\000Normal:3\000--script\000s.script\000--json' | seed fuzz_command_line headless
+printf -- '--screenshot\000out.png\000--at\0002.5\000--size\000720x1280\000--lang\000pt_BR' | seed fuzz_command_line screenshot
+printf -- '--windowed\0001280x720\000--seed\00042\000--save-dir\000/tmp/x' | seed fuzz_command_line window
