@@ -25,12 +25,16 @@
 #include "platform/store/in_memory_device_store.h"
 #include "services/EventLog.h"
 #include "services/GameServiceManager.h"
+#include "services/GameServicePlatform.h"
+#include "services/LocalGameService.h"
 #include "common/ServiceSettings.h"
 #include "support/EngineFixture.h"
 
 namespace lc::test {
 
-// Records what the game reports; signed in unless told otherwise.
+// Records what the game reports; signed in unless told otherwise. Scores and
+// the sign-in state go through the platform service, so the fake installs one
+// that shares its record.
 class FakeGameService : public GameServiceImpl {
 public:
     struct Unlock {
@@ -41,17 +45,34 @@ public:
         int64_t score;
         std::string id;
     };
+    struct Record {
+        bool bSignedIn = true;
+        std::vector<Unlock> unlocks;
+        std::vector<Score> scores;
+    };
 
-    bool bSignedIn = true;
-    std::vector<Unlock> unlocks;
-    std::vector<Score> scores;
+private:
+    // Declared first: the references below are bound to it.
+    std::shared_ptr<Record> record_ = std::make_shared<Record>();
 
-    void UnlockAchievement(const std::string& id, float progress, ResultAction onFinish) override {
-        unlocks.push_back({id, progress});
+public:
+    FakeGameService() { GameServicePlatform::Activate(std::make_unique<Platform>(record_)); }
+
+    bool& bSignedIn = record_->bSignedIn;
+    std::vector<Unlock>& unlocks = record_->unlocks;
+    std::vector<Score>& scores = record_->scores;
+
+    void ShowLeaderBoard(const std::string&, Action onLogin) override {
+        if (onLogin) onLogin();
+    }
+    void SaveToCloud(const std::string&, const std::string&, ResultAction onFinish) override {
         if (onFinish) onFinish(EResult::Success);
     }
-    void PostScoreToLeaderBoard(int64_t score, const std::string& id, ResultAction onFinish) override {
-        scores.push_back({score, id});
+    void LoadFromCloud(const std::string&, ResultTextAction onFinish) override {
+        if (onFinish) onFinish(EResult::Fail, std::string());
+    }
+    void UnlockAchievement(const std::string& id, float progress, ResultAction onFinish) override {
+        unlocks.push_back({id, progress});
         if (onFinish) onFinish(EResult::Success);
     }
     // The progress last reported for an id, or -1.
@@ -61,8 +82,33 @@ public:
         return -1.0f;
     }
 
-protected:
-    bool IsAuthenticated() const override { return bSignedIn; }
+private:
+    class Platform : public GameServicePlatform {
+    public:
+        explicit Platform(std::shared_ptr<Record> record) : record_(std::move(record)) {}
+        bool Authenticate(AuthCallback callback, std::string&) override {
+            if (callback) callback(record_->bSignedIn, "");
+            return true;
+        }
+        bool IsAuthenticated() const override { return record_->bSignedIn; }
+        std::string PlayerId() const override { return record_->bSignedIn ? "fake" : ""; }
+        std::string PlayerName() const override { return PlayerId(); }
+        void SignOut() override { record_->bSignedIn = false; }
+        void ShowAchievementsUI() override {}
+        void ShowLeaderboardUI(const std::string&) override {}
+        void ReportScore(int64_t score, const std::string& id, DoneCallback callback) override {
+            record_->scores.push_back({score, id});
+            if (callback) callback(true);
+        }
+        void ReportProgress(const std::string&, double, DoneCallback callback) override {
+            if (callback) callback(true);
+        }
+        SavedGameClient& SavedGame() override { return saves_.SavedGame(); }
+
+    private:
+        std::shared_ptr<Record> record_;
+        LocalGameService saves_{LocalGameService::Options{}};
+    };
 };
 
 // Ids that name what they stand for: "ach.<name>", "board.<name>", tokens "tk" + value.
@@ -136,6 +182,7 @@ protected:
     void TearDown() override {
         GameInfo::ResetInstance();
         GameServiceManager::ResetInstance();
+        GameServicePlatform::Activate(nullptr);
         UnloadTables();
         EventLog::SetPath({});
         ServiceSettings::Reload();
