@@ -240,6 +240,10 @@ public:
     std::string GetRemainTime();       // "09 : 59"; empty when full
     // Runs for the whole app on the scene manager.
     static Routine UpdateAds();
+    // Keeps a rewarded video loaded: whenever none is loaded and no request
+    // waits, asks for one a second later (GameInfo_RewardAd.cpp). Runs for the
+    // whole app on the scene manager.
+    static Routine CheckRewardAd();
     int RewardADProcess();        // today's rewarded-ad count after this one
     int InterstitialADProcess();  // the same for "InterstitialADCnt"
 

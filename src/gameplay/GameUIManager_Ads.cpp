@@ -53,7 +53,7 @@ void GameUIManager::InitAdsButton() {
     const bool bAdsTutorial = AdsTutorialActive();
     if (!info.IsAdsActive() && bAdsTutorial) info.AdsCntAdd();
     bool bUsable = info.IsAdsActive();
-    if (!bAdsTutorial && !AdMobManager::Instance().IsRewardADLoaded()) bUsable = false;
+    if (!bAdsTutorial && !Generic::AdMobManager::Instance().RewardADEnabled()) bUsable = false;
     if (TutorialShown()) {
         if (!bAdsTutorial) bUsable = false;
         ActiveHomeButton(false);
@@ -67,11 +67,11 @@ void GameUIManager::RequestRewardAd() {
     // The video outlives the game screen when the scene goes first: the
     // callbacks then find no screen and do nothing.
     const Ref<GameUIManager> self(this);
-    const bool bShown = AdMobManager::Instance().ShowRewardAD(
+    const bool bShown = Generic::AdMobManager::Instance().ShowRewardAD(
         [self] {
             if (GameUIManager* ui = self.Get()) ui->bRewardAdsPopupClose = true;
         },
-        [self] {
+        [self](double) {
             if (GameUIManager* ui = self.Get()) {
                 ui->bRewardAdsFullView = true;
                 ui->bRewardAdsFullView_PopupShow = true;
@@ -153,12 +153,12 @@ void GameUIManager::AdsCntAdd() {
     const GameManager* manager = GameManager::Instance();
     const bool bBeforePlay = !manager || !manager->IsGameStart();
     if (GameInfo::Instance().CurrentAdsCnt.Value() == 1 && bBeforePlay && !TutorialShown() && !bActingAdd &&
-        AdMobManager::Instance().IsRewardADLoaded())
+        Generic::AdMobManager::Instance().RewardADEnabled())
         ActiveAdsButton(true);
 }
 
 void GameUIManager::ChallengeTutorialEnd() {
-    if (GameInfo::Instance().CurrentAdsCnt.Value() >= 1 && AdMobManager::Instance().IsRewardADLoaded())
+    if (GameInfo::Instance().CurrentAdsCnt.Value() >= 1 && Generic::AdMobManager::Instance().RewardADEnabled())
         ActiveAdsButton(true);
     ActiveHomeButton(true);
 }

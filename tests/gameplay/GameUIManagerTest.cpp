@@ -18,25 +18,15 @@
 #include "platform/scene.h"
 #include "screens/VictoryPresenter.h"
 #include "services/AdMobManager.h"
+#include "services/AdsManager.h"
 #include "services/LocalRewardedAdNetwork.h"
 #include "services/RewardedVideoOverlay.h"
+#include "support/ScriptedAdNetwork.h"
 
 namespace lc {
 namespace {
 
-// An advertisement network whose videos the test finishes by hand.
-class ScriptedAdNetwork : public RewardedAdNetwork {
-public:
-    bool loaded = true;
-    Callback closed, rewarded;
-    bool IsLoaded() override { return loaded; }
-    bool Show(Callback onClosed, Callback onRewarded) override {
-        if (!loaded) return false;
-        closed = std::move(onClosed);
-        rewarded = std::move(onRewarded);
-        return true;
-    }
-};
+using test::ScriptedAdNetwork;
 
 class GameUIManagerTest : public testing::StageTest {
 protected:
@@ -227,7 +217,7 @@ TEST_F(GameUIManagerTest, AWatchedAdvertisementAddsOneUseOfTheActiveTool) {
     ASSERT_TRUE(hud->AdBonusButton->IsInteractable());
     hud->AdBonusButton->Press();
     EXPECT_FALSE(hud->AdBonusButton->IsInteractable());
-    ASSERT_TRUE(ads->rewarded && ads->closed);
+    ASSERT_TRUE(ads->Showing());
     ads->rewarded();
     ads->closed();
     Frames(1);
@@ -268,11 +258,13 @@ protected:
         GameUIManagerTest::SetUp();
         AdMobManager::Instance().SetNetwork(nullptr);  // back to the local network
         ads = nullptr;
+        // As in the game, a video is kept loading in the background.
+        AdsManager::Instance()->StartCoroutine(GameInfo::CheckRewardAd());
         SceneManager::RegisterScene("Game", [] {});
         ASSERT_TRUE(SceneManager::LoadSceneAdditive("Game"));
         SceneManager::SetActiveScene("Game");
         Open({eActing::Cut});
-        ASSERT_TRUE(driver.RunUntil([] { return AdMobManager::Instance().IsRewardADLoaded(); }, 30.0f));
+        ASSERT_TRUE(driver.RunUntil([] { return AdMobManager::Instance().RewardADEnabled(); }, 30.0f));
         hud->DoButtonProcess(eButton::ActingAdd, eButtonActingType::Exe);
         video = GameObject::FindObjectOfType<RewardedVideoOverlay>();
         ASSERT_TRUE(video);
@@ -293,7 +285,7 @@ TEST_F(LocalVideoTest, AVideoWatchedAfterTheGameSceneIsGoneGrantsNothing) {
     Frames(2);
     EXPECT_FALSE(video);
     EXPECT_EQ(GameInfo::Instance().CurrentAdsCnt.Value(), adsLeft);
-    EXPECT_TRUE(driver.RunUntil([] { return AdMobManager::Instance().IsRewardADLoaded(); }, 30.0f))
+    EXPECT_TRUE(driver.RunUntil([] { return AdMobManager::Instance().RewardADEnabled(); }, 30.0f))
         << "the network loads its next video";
 }
 
