@@ -35,19 +35,28 @@ std::set<std::string, std::less<>>& ReportedKeys(const DeviceStore& store) {
     return keys;
 }
 
-}  // namespace
-
-int Read(IntKey key) {
-    DeviceStore& store = CurrentDeviceStore();
-    const int value = store.GetInt(key.name, key.defaultValue);
-    if (key.range.Contains(value)) return value;
+template <typename T>
+T OutOfRange(DeviceStore& store, const DeviceKey<T>& key, T value) {
     if (ReportedKeys(store).emplace(key.name).second)
         Debug::LogError("Stored value " + std::to_string(value) + " of \"" + std::string(key.name) + "\" is outside " +
                         std::to_string(key.range.Min) + "-" + std::to_string(key.range.Max) + "; it reads as " +
                         std::to_string(key.defaultValue));
     return key.defaultValue;
 }
-float Read(FloatKey key) { return CurrentDeviceStore().GetFloat(key.name, key.defaultValue); }
+
+}  // namespace
+
+int Read(IntKey key) {
+    DeviceStore& store = CurrentDeviceStore();
+    const int value = store.GetInt(key.name, key.defaultValue);
+    return key.range.Contains(value) ? value : OutOfRange(store, key, value);
+}
+
+float Read(FloatKey key) {
+    DeviceStore& store = CurrentDeviceStore();
+    const float value = store.GetFloat(key.name, key.defaultValue);
+    return key.range.Contains(value) ? value : OutOfRange(store, key, value);
+}
 std::string Read(StringKey key) { return CurrentDeviceStore().GetString(key.name, key.defaultValue); }
 
 void Write(IntKey key, int value) {
@@ -56,7 +65,12 @@ void Write(IntKey key, int value) {
     if (auto it = reported.find(key.name); it != reported.end()) reported.erase(it);
     store.SetInt(key.name, key.range.Clamp(value));
 }
-void Write(FloatKey key, float value) { CurrentDeviceStore().SetFloat(key.name, value); }
+void Write(FloatKey key, float value) {
+    DeviceStore& store = CurrentDeviceStore();
+    auto& reported = ReportedKeys(store);
+    if (auto it = reported.find(key.name); it != reported.end()) reported.erase(it);
+    store.SetFloat(key.name, value);
+}
 void Write(StringKey key, std::string_view value) { CurrentDeviceStore().SetString(key.name, value); }
 
 }  // namespace lc::DeviceKeys

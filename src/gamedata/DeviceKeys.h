@@ -1,9 +1,10 @@
 #pragma once
 // Every device-store key of the game, with its type and the value an absent key
 // reads as. All local persistence goes through these; nothing else is saved
-// locally. Flags are int 1/0. Write each value as it changes. An int key may
-// name the range its values take (StoredRanges.h): a stored value outside it
-// reads as the default, with one error line, and a write is held inside it.
+// locally. Flags are int 1/0. Write each value as it changes. An int or
+// float key may name the range its values take (StoredRanges.h): a stored value
+// outside it reads as the default, with one error line, and an int write is
+// held inside it.
 
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ template <typename T>
 struct DeviceKey {
     std::string_view name;
     T defaultValue;
-    ValueRange range = StoredRange::Any;  // int keys only
+    ValueRange range = StoredRange::Any;  // int and float keys (a float also must not be NaN)
 };
 
 // A key whose name is built at run time (per stage, character, achievement).
@@ -44,9 +45,9 @@ inline constexpr IntKey FaceBookLink{"FaceBookLink", 0};        // 1 after the f
 inline constexpr IntKey CrossPromoLink{"CrossPromoLink", 0};    // 1 after the first promoted-game visit
 inline constexpr int kMaxAdsCnt = 10;
 inline constexpr IntKey AdsRemainCnt{"AdsRemainCnt", kMaxAdsCnt};        // rewarded ads that may be watched now
-inline constexpr FloatKey LastAdsRewardTime{"LastAdsRewardTime", 0.0f};  // 0 when the allowance is full
+inline constexpr FloatKey LastAdsRewardTime{"LastAdsRewardTime", 0.0f, StoredRange::ClockSeconds};  // 0: full
 inline constexpr IntKey CroPromotionCnt{"CroPromotionCnt", 0, StoredRange::Count};  // promotion rewards taken today
-inline constexpr FloatKey LastCrossRewardTime{"LastCrossRewardTime", 0.0f};  // -100000 after the daily reset
+inline constexpr FloatKey LastCrossRewardTime{"LastCrossRewardTime", 0.0f, StoredRange::ClockSeconds};
 inline constexpr IntKey RewardADCnt{"RewardADCnt", 0, StoredRange::Count};  // rewarded ads watched today
 inline constexpr IntKey InterstitialADCnt{"InterstitialADCnt", 0, StoredRange::Count};
 inline constexpr StringKey CurrentDate{"CurrentDate", "0"};  // decimal ticks of local midnight

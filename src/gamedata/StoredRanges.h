@@ -35,6 +35,9 @@ inline constexpr ValueRange Percent{0, 109};
 // ranking scores and the achievement steps reached.
 inline constexpr ValueRange Count{0, 1'000'000'000};
 inline constexpr ValueRange Coin{0, INT_MAX};
+// Times on the month clock of the advertisement and promotion timers (seconds
+// from the start of the month, at most 32 days); -100000 marks a daily reset.
+inline constexpr ValueRange ClockSeconds{-100000, 32 * 86400};
 
 }  // namespace StoredRange
 

@@ -3,6 +3,7 @@
 // at the top of theirs instead of overflowing.
 
 #include <climits>
+#include <limits>
 
 #include "ProgressFixture.h"
 #include "gamedata/DeviceKeys.h"
@@ -94,6 +95,24 @@ TEST_F(StoredRangesTest, StoredRecordsWithImpossibleStarsAreDamagedAndPayNoFortu
         EXPECT_EQ(Store().GetString("Stage_Normal_2"), "1,0,3,90 ");
         GameInfo::ResetInstance();
     }
+}
+
+TEST_F(StoredRangesTest, ClockTimesOutsideTheMonthReadAsTheirDefault) {
+    // A time past any month (or NaN) once turned into an int out of range in the countdown.
+    Info().InitNumberTexts();
+    for (float planted : {1.0e30f, -1.0e30f, std::numeric_limits<float>::quiet_NaN(), 3.0e6f}) {
+        Store().SetFloat("LastAdsRewardTime", planted);
+        LogCapture log;
+        EXPECT_EQ(Info().GetLastSaveAdsRewardTime(), 0.0f) << planted;
+        EXPECT_EQ(log.Lines().size(), 1u) << planted;
+        Info().CurrentAdsCnt.SetValue(5);
+        EXPECT_EQ(Info().GetRemainTime(), "10 : 00") << planted;  // a whole period to wait
+        Info().SetLastSaveAdsRewardTime(0.0f);
+    }
+    Store().SetFloat("LastCrossRewardTime", -100000.0f);  // the daily reset's mark is a time like any other
+    LogCapture log;
+    EXPECT_EQ(Info().GetLastSaveCrossRewardTime(), -100000.0f);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(StoredRangesTest, TheGameNeverWritesARecordItWouldRefuse) {
