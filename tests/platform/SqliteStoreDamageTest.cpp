@@ -4,7 +4,11 @@
 // run is told that nothing is being saved; a harmless oddity opens as it was.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -208,6 +212,34 @@ TEST_P(SqliteStoreDamage, OpensWithTheOutcomeItsKindCallsFor) {
     EXPECT_EQ(reopened.Status().state, StoreState::Opened);
     EXPECT_TRUE(quiet.Lines().empty());
     EXPECT_EQ(reopened.GetInt("after"), 7);
+}
+
+// A disk that fills up during play: the store can no longer keep what is set,
+// and says so from the first save that fails. (A file size limit stands in
+// for the full disk, in a child process so that the limit stays there.)
+TEST(SqliteStoreFull, ASaveThatFailsTurnsTheStoreUnusable) {
+    ScopedTempDir dir;
+    const fs::path file = dir.Path() / "store.db";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        Debug::SetThreshold(LogLevel::Exception);
+        signal(SIGXFSZ, SIG_IGN);
+        SqliteDeviceStore store(file);
+        if (store.Status().state != StoreState::Fresh) _exit(10);
+        rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        for (int i = 0; i < 5000 && store.LastError().empty(); ++i) store.SetString(KeyOf(i), ValueOf(i));
+        const StoreStatus status = store.Status();
+        if (status.state != StoreState::Unusable) _exit(11);
+        if (status.reason.rfind("could not save", 0) != 0) _exit(12);
+        if (StoreProblem(status).find("not being saved") == std::string::npos) _exit(13);
+        store.SetInt("later", 1);  // a later save does not make it saving again
+        _exit(store.Status().state == StoreState::Unusable ? 0 : 14);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, SqliteStoreDamage, ::testing::ValuesIn(kCases),
