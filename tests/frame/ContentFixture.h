@@ -95,7 +95,7 @@ protected:
     }
     static ContentSettings Settings() {
         ContentSettings s;
-        s.connectTimeoutSeconds = 5;
+        s.connectTimeoutSeconds = 15;
         s.transferTimeoutSeconds = 30;
         s.stallTimeoutSeconds = 10;
         return s;
