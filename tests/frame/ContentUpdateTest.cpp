@@ -95,9 +95,10 @@ TEST_F(ContentUpdateTest, OnThisPlatformEveryPackageCountsNothingTowardsTheTotal
 }
 
 TEST_F(ContentUpdateTest, LosingTheNetworkDuringTheManifestEndsInError) {
-    std::atomic<bool> release{false};
-    server_.Handle("/slow/content.json", [&release](const httplib::Request&, httplib::Response& r) {
-        for (int i = 0; i < 5000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Shared with the server's thread, which may look at it after this test body has ended.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    server_.Handle("/slow/content.json", [release](const httplib::Request&, httplib::Response& r) {
+        for (int i = 0; i < 5000 && !*release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         r.set_content("{}", "application/json");
     });
     UpdateRecord record;
@@ -106,7 +107,7 @@ TEST_F(ContentUpdateTest, LosingTheNetworkDuringTheManifestEndsInError) {
     for (int i = 0; i < 3; ++i) Engine::Frame(1.0f / 60.0f);
     reach_->Set(NetworkReachability::NotReachable);
     RunUntil([&] { return updater.IsDone() || updater.IsError(); }, 200);
-    release = true;
+    *release = true;
     EXPECT_EQ(record.last(), S::Error);
     EXPECT_EQ(record.errors, std::vector<std::string>{std::string(CommMethod::TEXT_CONNECTION_LOST)});
     EXPECT_EQ(updater.GetResourceInfo().Error(), CommMethod::TEXT_CONNECTION_LOST);
