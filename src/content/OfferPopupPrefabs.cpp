@@ -19,16 +19,21 @@ namespace {
 
 GameObject* BuildCharacterItemBuy() {
     GameObject* root = nullptr;
-    GameObject* panel = UiKit::PopupFrame("Popup_CharacterItemBuy", {880, 760}, root);
+    GameObject* panel = UiKit::PopupFrame("Popup_CharacterItemBuy", {880, 900}, root);
     auto* presenter = root->AddComponent<CharacterItemBuyPresenter>();
     presenter->stringId = std::string(TextIds::UI_PopupText_CharacterBuy);
     Transform* p = panel->transform();
-    UiKit::LabelNode("Title", p, {0, 285}, {800, 100}, 64, Theme::TextPrimary, TextIds::UI_Buy, true);
-    UiKit::Coin("Coin", p, {0, 150}, 120);
-    GameObject* body = UiKit::LabelNode("Body", p, {0, -20}, {780, 200}, 52, Theme::TextPrimary);
+    UiKit::LabelNode("Title", p, {0, 355}, {800, 100}, 64, Theme::TextPrimary, TextIds::UI_Buy, true);
+    // The character on offer stands on a spotlight, its price in coins beside it.
+    GameObject* spot = UiKit::Node("Spotlight", p, {0, 100}, {300, 70});
+    UiKit::Fill(spot, Theme::Inset, UiKit::ShapeSprite(Sprite::Shape::Circle));
+    presenter->ModelHolder = UiKit::Node("Ch_Transform", p, {0, 200}, {200, 200})->transform();
+    presenter->ModelHolder->SetLocalScale({1.25f, 1.25f, 1});
+    UiKit::Coin("Coin", p, {170, 130}, 84);
+    GameObject* body = UiKit::LabelNode("Body", p, {0, -65}, {780, 200}, 52, Theme::TextPrimary);
     presenter->BodyText = body->GetComponent<Text>();
-    presenter->Cancel = UiKit::MakeButton("Cancel", p, {-205, -260}, {360, 140}, Theme::Neutral, TextIds::UI_Cancel);
-    presenter->Ok = UiKit::MakeButton("Ok", p, {205, -260}, {360, 140}, Theme::Accent, TextIds::UI_Buy);
+    presenter->Cancel = UiKit::MakeButton("Cancel", p, {-205, -330}, {360, 140}, Theme::Neutral, TextIds::UI_Cancel);
+    presenter->Ok = UiKit::MakeButton("Ok", p, {205, -330}, {360, 140}, Theme::Accent, TextIds::UI_Buy);
     return root;
 }
 

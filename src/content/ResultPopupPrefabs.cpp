@@ -2,6 +2,7 @@
 
 #include "content/PopupPrefabs.h"
 #include "content/UiKit.h"
+#include "content/characters/CharacterModels.h"
 #include "gamedata/TextIds.h"
 #include "platform/game_object.h"
 #include "platform/resources_prefab.h"
@@ -19,6 +20,15 @@ namespace {
 
 constexpr Vector2 kStarAt[3] = {{-235, 0}, {0, 45}, {235, 0}};
 constexpr float kStarSize[3] = {170, 220, 170};
+
+// The player's character stands on the top edge of the panel (`panelTop`),
+// cheering a win or downcast after a loss.
+void StandCharacter(Transform* panel, float panelTop, characters::Pose pose) {
+    constexpr float kScale = 1.3f, kSink = 24.0f;
+    GameObject* holder = UiKit::Node("Ch_Transform", panel, {0, panelTop + 80.0f * kScale - kSink}, {200, 200});
+    holder->transform()->SetLocalScale({kScale, kScale, 1});
+    AddCharacterModel(EquippedModelPath(), holder->transform(), pose);
+}
 
 // A gentle endless pulse for marks that ask to be noticed.
 void Pulse(GameObject* go, float amount) {
@@ -97,6 +107,7 @@ GameObject* BuildVictoryLayout(const char* name, std::string_view titleId, bool 
     GameObject* panel = UiKit::PopupFrame(name, {920, 1200}, root);
     auto* presenter = root->AddComponent<Presenter>();
     Transform* p = panel->transform();
+    StandCharacter(p, 600, characters::Pose::Happy);
     UiKit::LabelNode("Title", p, {0, 495}, {840, 130}, 100, Theme::Gold, titleId, true);
     BuildStars(*presenter, p, 245);
     BuildScore(*presenter, p, -10);
@@ -128,6 +139,7 @@ GameObject* BuildDefeat() {
     GameObject* panel = UiKit::PopupFrame("Popup_Defeat", {920, 900}, root);
     auto* presenter = root->AddComponent<DefeatPresenter>();
     Transform* p = panel->transform();
+    StandCharacter(p, 450, characters::Pose::Sad);
     UiKit::LabelNode("Title", p, {0, 320}, {840, 130}, 100, Theme::Coral, TextIds::UI_Defeat, true);
     BuildDimStars(p, 150);
     UiKit::LabelNode("Hint", p, {0, -30}, {780, 160}, 46, Theme::TextSecondary, TextIds::UI_Defeat_Hint);
@@ -151,6 +163,7 @@ GameObject* BuildDefeatChallenge() {
     GameObject* panel = UiKit::PopupFrame("Popup_Defeat_Challenge", {920, 960}, root);
     auto* presenter = root->AddComponent<DefeatChallengePresenter>();
     Transform* p = panel->transform();
+    StandCharacter(p, 480, characters::Pose::Sad);
     UiKit::LabelNode("Title", p, {0, 360}, {840, 130}, 100, Theme::Coral, TextIds::UI_Defeat, true);
     UiKit::LabelNode("Subtitle", p, {0, 250}, {800, 80}, 46, Theme::TextSecondary, TextIds::UI_ChallengeOver);
     presenter->TotalStart = StatBox("TotalStars", p, -205, 30, TextIds::UI_TotalStars, true);
@@ -162,6 +175,8 @@ GameObject* BuildDefeatChallenge() {
 }  // namespace
 
 void RegisterResultPopups() {
+    // The result screens and the buy dialog show characters, so their models come with them.
+    RegisterCharacterModels();
     Resources::RegisterPrefab("UI/InGame/Popup_Victory",
                               [] { return BuildVictoryLayout<VictoryPresenter>("Popup_Victory", TextIds::UI_Victory, true); });
     Resources::RegisterPrefab("UI/InGame/Popup_Victory_Challenge", [] {

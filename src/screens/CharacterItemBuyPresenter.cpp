@@ -1,7 +1,11 @@
 #include "screens/CharacterItemBuyPresenter.h"
 
+#include <vector>
+
 #include "gamedata/GameInfo.h"
+#include "frame/ResourceManager.h"
 #include "gamedata/GameTextManager.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
 #include "screens/PopupManager.h"
 
@@ -20,6 +24,15 @@ void CharacterItemBuyPresenter::Awake() {
             [](const Unit&) { PopupManager::Instance()->PopupDestroy(eButton::CharacterItem_Buy); });
 }
 
+void CharacterItemBuyPresenter::ShowModel() {
+    Transform* holder = ModelHolder.Get();
+    const CharacterInfo* character = GameInfo::Instance().GetCharacterInfo(ItemIdx);
+    if (!holder || !character || character->Char_Model.empty()) return;
+    const std::vector<Transform*> shown = holder->children();
+    for (Transform* old : shown) GameObject::Destroy(old->gameObject());
+    ResourceManager::Instance()->GetGameObject(character->Char_Model, holder);
+}
+
 void CharacterItemBuyPresenter::Init(int _ItemIdx) {
     const ShopList_CharacterTable* row = GameInfo::Instance().GetShopItemInfo(_ItemIdx);
     if (!row) {
@@ -27,6 +40,7 @@ void CharacterItemBuyPresenter::Init(int _ItemIdx) {
         return;
     }
     ItemIdx = row->Shop_LinkChracterID;
+    ShowModel();
     const std::string price = std::to_string(row->Shop_Character_PriceValue) + " Coin ";
     if (Text* body = BodyText.Get()) body->SetText(GameTextManager::Instance().GetTextFormat(stringId, row->Shop_Name, price));
 }

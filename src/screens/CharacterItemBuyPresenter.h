@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/observable.h"
+#include "platform/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui_text.h"
 #include "screens/PopupButtons.h"
@@ -20,6 +21,7 @@ public:
     Ref<Button> Cancel;
     std::string stringId;  // body format: {0} the offer's name, {1} its price
     Ref<Text> BodyText;
+    Ref<Transform> ModelHolder;  // where the chosen character's model stands
     int ItemIdx = -1;      // the character a confirmation buys
 
     // _ItemIdx: the shop row of the chosen character. An index without a row is
@@ -33,6 +35,7 @@ protected:
     void Awake() override;
 
 private:
+    void ShowModel();
     Subscription okClick_, cancelClick_;
 };
 
