@@ -45,6 +45,8 @@ void AssetBundleUpdater::Fail(const std::string& error) {
 }
 
 Routine AssetBundleUpdater::MainRoutine(Component* loaderObj, std::string resFileURL) {
+    // The waits below capture `alive` by reference: g++ 12 destroys a lambda's
+    // captured copy of it once too often when the lambda is made inside co_await.
     const std::weak_ptr<bool> alive = alive_;
     ResourceInfo* info = _resourceInfo.get();
 
