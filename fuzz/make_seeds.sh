@@ -44,6 +44,40 @@ for stage in "$src"/data/stages/*.stage; do
 done
 
 seed fuzz_settings_json services.json < "$data/settings/services.json"
+[ -f "$data/settings/content.json" ] && seed fuzz_settings_json content.json < "$data/settings/content.json"
+
+h1=0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef
+h2=fedcba9876543210fedcba9876543210fedcba9876543210fedcba9876543210
+printf 'm{"packages":[{"name":"stages","hash":"%s","dependencies":["base"]},{"name":"base","hash":"%s","dependencies":[]}]}' \
+    "$h1" "$h2" | seed fuzz_content_manifest packages
+printf 'r{"version":3,"url":"https://example.org/content","assetbundle_list":[{"name":"stages","desc":"Bonus stages","windowSize":1024,"androidSize":0,"iosSize":0}],"scene_list":[{"name":"Bonus","assetbundle":"stages"}]}' \
+    | seed fuzz_content_manifest content
+
+for name in stages base-1.2 challenge_pack.v2; do printf 'n%s' "$name" | seed fuzz_package_names "name-$name"; done
+printf 'emaps/Stage_Challenge_04.map' | seed fuzz_package_names entry-map
+printf 'e../../home/player/.bashrc' | seed fuzz_package_names entry-climb
+printf 'e/etc/passwd' | seed fuzz_package_names entry-absolute
+# Archives as packc writes them, and hostile ones: a climbing entry, a link.
+python3 - "$out/fuzz_package_names" <<'PY'
+import io, sys, tarfile
+def archive(name, members, mode="w:gz"):
+    buf = io.BytesIO()
+    with tarfile.open(fileobj=buf, mode=mode) as tar:
+        for info, data in members:
+            tar.addfile(info, io.BytesIO(data) if data is not None else None)
+    open(f"{sys.argv[1]}/{name}", "wb").write(b"a" + buf.getvalue())
+def file(name, data):
+    info = tarfile.TarInfo(name); info.size = len(data); return info, data
+def folder(name):
+    info = tarfile.TarInfo(name); info.type = tarfile.DIRTYPE; return info, None
+def link(name, target):
+    info = tarfile.TarInfo(name); info.type = tarfile.SYMTYPE; info.linkname = target; return info, None
+archive("archive-package", [folder("maps"), file("maps/Stage_Challenge_04.map", b"LCMAP\r\n\x1a" + bytes(40)),
+                            file("csv/StageLevelTable.csv", b"# stages\r\nTID\r\nint\r\n1,2,0,4,Stage,0,30,50,70,Icon,\r\n")])
+archive("archive-plain-tar", [file("notes.txt", b"hello")], mode="w")
+archive("archive-climb", [file("../outside.txt", b"x")])
+archive("archive-link", [link("maps", "/tmp"), file("maps/x.map", b"x")])
+PY
 
 printf '{0} / {1}\0003\00010' | seed fuzz_text_format ads
 printf 'Buy {0}?\\nPrice: {1}\000Orange\000300 Coin' | seed fuzz_text_format buy

@@ -16,7 +16,8 @@ case "${1:-}" in
 esac
 targets="$*"
 [ -n "$targets" ] || targets="fuzz_tables fuzz_boot_table fuzz_save_data fuzz_map_file fuzz_map_play
-    fuzz_input_script fuzz_stage_compiler fuzz_settings_json fuzz_text_format fuzz_command_line"
+    fuzz_input_script fuzz_stage_compiler fuzz_settings_json fuzz_text_format fuzz_command_line
+    fuzz_content_manifest fuzz_package_names"
 
 dict_of() {
     case "$1" in
@@ -26,7 +27,8 @@ dict_of() {
         fuzz_map_play) echo map_play ;;
         fuzz_input_script) echo input_script ;;
         fuzz_stage_compiler) echo stage_source ;;
-        fuzz_settings_json) echo json ;;
+        fuzz_settings_json|fuzz_content_manifest) echo json ;;
+        fuzz_package_names) echo package_names ;;
         fuzz_text_format) echo text_format ;;
         fuzz_command_line) echo command_line ;;
     esac
