@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "frame/AppInit.h"
 #include "frame/SoundManager.h"
 #include "frame/packages/StagePackages.h"
 #include "gamedata/GameDataGenerator.h"
@@ -12,13 +13,14 @@
 #include "gamedata/GameText.h"
 #include "gamedata/GameTextManager.h"
 #include "gamedata/LanguageCode.h"
-#include "gamedata/TableText.h"
 #include "platform/audio_wav.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/store/sqlite_device_store.h"
 #include "platform/time.h"
+#include "services/AdMobManager.h"
+#include "services/GameServiceManager.h"
 
 namespace lc {
 
@@ -54,9 +56,20 @@ void ReportMissingTexts(const std::filesystem::path& dataDir) {
     std::fputs(line.c_str(), stderr);
 }
 
+// What PrepareBoot learnt that the start-up sequence needs.
+struct PreparedBoot {
+    ELanguage language = ELanguage::None;
+    std::filesystem::path dataDir;
+};
+
+PreparedBoot& Prepared() {
+    static PreparedBoot prepared;
+    return prepared;
+}
+
 }  // namespace
 
-bool BootGame(const BootOptions& options, std::string& error) {
+bool PrepareBoot(const BootOptions& options, std::string& error) {
     ELanguage language = ELanguage::None;
     if (!options.language.empty() && !ParseLanguageCode(options.language, language)) {
         error = UnknownLanguageMessage(options.language);
@@ -74,32 +87,45 @@ bool BootGame(const BootOptions& options, std::string& error) {
         InstallDeviceStore(nullptr);
     else
         InstallDeviceStore(std::make_unique<SqliteDeviceStore>(UserDataDir() / "device_store.db"));
+    InstallRandomSource(RandomSource(options.seed.value_or(RandomSource::kDefaultSeed)));
+    RegisterWavClipLoader();
+    // Before anything is built: the base scene itself is content.
+    if (options.registerContent) options.registerContent();
+    Prepared() = PreparedBoot{language, options.dataDir};
+    return true;
+}
 
+bool RunStartupSequence(std::string& error) {
+    AppInit::MakeCallbacks();
+    Time::SetTargetFrameRate(120);
     GameDataGenerator tables;
     tables.Unload();
     try {
-        if (!tables.Initialize(CsvTextLoader())) {
-            error = "the game tables could not be loaded from " + (options.dataDir / "csv").string();
+        if (!tables.Initialize(AppInit::loadTextDel)) {
+            error = "the game tables could not be loaded from " + (Prepared().dataDir / "csv").string();
             return false;
         }
     } catch (const std::exception& e) {
         error = e.what();
         return false;
     }
-    InstallRandomSource(RandomSource(options.seed.value_or(RandomSource::kDefaultSeed)));
-    Time::SetTargetFrameRate(120);
     // Extra challenge stages of the stored content packages join the table before the stage lists are built.
     AddStoredStagePackages();
     GameInfo::ResetInstance();
     GameInfo& info = GameInfo::Instance();
     info.Init();
-    if (language != ELanguage::None) info.ChangeLanguage(language);
-    ReportMissingTexts(options.dataDir);
-    RegisterWavClipLoader();
-    if (options.registerContent) options.registerContent();
-    SoundManager* sound = SoundManager::Instance();
-    sound->Init();
+    if (Prepared().language != ELanguage::None) info.ChangeLanguage(Prepared().language);
+    ReportMissingTexts(Prepared().dataDir);
+    // The rewarded-video network starts loading its first video.
+    AdMobManager::Instance().Network();
+    SoundManager::Instance()->Init();
+    GameServiceManager::Instance().Initialize(AppInit::showLoginRetryAction, AppInit::showLoginNeededAction,
+                                              EServiceFlag::CloudSave);
     return true;
+}
+
+bool BootGame(const BootOptions& options, std::string& error) {
+    return PrepareBoot(options, error) && RunStartupSequence(error);
 }
 
 }  // namespace lc

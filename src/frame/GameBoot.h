@@ -1,6 +1,7 @@
 #pragma once
 // Start-up shared by every way of running the game: data folder, save folder
-// and device store, the tables, the game state, the content and the sounds.
+// and device store, the content, then the tables, the game state, the
+// advertisements, the sounds and the game service.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,9 +20,22 @@ struct BootOptions {
     std::function<void()> registerContent;
 };
 
-// False with a reason when the game cannot start (unknown language code, bad
-// data folder, broken tables). Missing texts do not stop it: they are named in
-// one line on standard error and every text is blank.
+// The ground a run stands on: the data folder, the save folder and device
+// store, the random source, the sound file loader and the content (the base
+// scene among it). False with a reason for an unknown language code or a data
+// folder without tables.
+bool PrepareBoot(const BootOptions& options, std::string& error);
+
+// The start-up sequence, once per process (AppInit runs it at creation; the
+// development launches without a base scene run it through BootGame): frame
+// rate 120, the data tables, the game state (with the language PrepareBoot was
+// given), the advertisement network, the sound rules and the game service with
+// AppInit's sign-in prompts. False with a reason when the tables cannot be
+// loaded. Missing texts do not stop it: they are named in one line on standard
+// error and every text is blank.
+bool RunStartupSequence(std::string& error);
+
+// PrepareBoot, then RunStartupSequence: the game without its base scene.
 bool BootGame(const BootOptions& options, std::string& error);
 
 // Finds the data folder for an executable: next to it, in the install prefix,

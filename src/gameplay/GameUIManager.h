@@ -121,10 +121,10 @@ public:
     void AdsCntAdd();
     void ChallengeTutorialEnd();
 
-    // Leaves for the lobby screen; without a scene switcher or a lobby screen in
-    // this build, the notice NoLobby explains why nothing changes.
+    // Leaves for the lobby screen through the scene switcher; a development
+    // launch without one (or with one that has no screens to switch between)
+    // shows the notice NoLobby instead.
     static void GoLobbyScreen();
-    static constexpr const char* kLobbySceneName = "Lobby";
 
     // ---- Back key (GameUIManager_Frame.cpp) ------------------------------------------
     void BackKeyProcess();

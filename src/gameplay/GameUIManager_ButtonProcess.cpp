@@ -3,7 +3,6 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameUIManager.h"
 #include "platform/link_opener.h"
-#include "platform/scene.h"
 #include "screens/PopupManager.h"
 
 namespace lc {
@@ -19,17 +18,21 @@ bool IsGradeAfter(eReservedNextProcess_Type Type) {
            Type == eReservedNextProcess_Type::GradeAfter_Retry;
 }
 
+// A development launch straight into a stage has no screens to switch between.
+bool HasLobby() {
+    const GameSceneManager* scenes = GameSceneManager::Instance();
+    return scenes && scenes->CanChangeScene();
+}
+
 }  // namespace
 
 void GameUIManager::GoLobbyScreen() {
-    if (!GameSceneManager::Instance() || !SceneManager::IsRegistered(kLobbySceneName)) {
+    GameSceneManager* scenes = GameSceneManager::Instance();
+    if (!HasLobby()) {
         ShowNotice(eButton::NoLobby);
         return;
     }
-    const std::string current = SceneManager::ActiveSceneName();
-    SceneManager::LoadSceneAdditive(kLobbySceneName);
-    SceneManager::SetActiveScene(kLobbySceneName);
-    if (!current.empty() && current != kLobbySceneName) SceneManager::UnloadScene(current);
+    scenes->StartCoroutine(scenes->ChangeGameScene_Cor(eGameScene::GS_LOBBY));
 }
 
 void GameUIManager::DoButtonProcess(eButton PressButton, eButtonActingType ButtonActingType, const std::any&) {
@@ -56,7 +59,7 @@ void GameUIManager::DoButtonProcess(eButton PressButton, eButtonActingType Butto
             break;
         case eButton::GoLobby:
         case eButton::GoLobby_Challenge:
-            if (!GameSceneManager::Instance())
+            if (!HasLobby())
                 ShowNotice(eButton::NoLobby);
             else if (ShowGradeGuide())
                 ShowGradeGuidePopup(eReservedNextProcess_Type::GradeAfter_Home);
