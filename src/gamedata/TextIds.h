@@ -74,6 +74,56 @@ inline constexpr std::string_view UI_MoreGames = "UI_MoreGames";
 inline constexpr std::string_view UI_Promo_Reward = "UI_Promo_Reward";
 inline constexpr std::string_view UI_Promo_Thanks = "UI_Promo_Thanks";
 
+// Lobby pages: labels, language names (each shown in its own language), tutorial list and pop-up.
+inline constexpr std::string_view UI_Play = "UI_Play";
+inline constexpr std::string_view UI_Shop = "UI_Shop";
+inline constexpr std::string_view UI_Settings = "UI_Settings";
+inline constexpr std::string_view UI_Coins = "UI_Coins";
+inline constexpr std::string_view UI_SelectMode = "UI_SelectMode";
+inline constexpr std::string_view UI_NormalMode = "UI_NormalMode";
+inline constexpr std::string_view UI_ChallengeMode = "UI_ChallengeMode";
+inline constexpr std::string_view UI_StageSelect = "UI_StageSelect";
+inline constexpr std::string_view UI_Stage = "UI_Stage";
+inline constexpr std::string_view UI_Music = "UI_Music";
+inline constexpr std::string_view UI_Effects = "UI_Effects";
+inline constexpr std::string_view UI_Language = "UI_Language";
+inline constexpr std::string_view UI_HowToPlay = "UI_HowToPlay";
+inline constexpr std::string_view UI_GameService = "UI_GameService";
+inline constexpr std::string_view UI_Leaderboard = "UI_Leaderboard";
+inline constexpr std::string_view UI_Achievements = "UI_Achievements";
+inline constexpr std::string_view UI_CloudSave = "UI_CloudSave";
+inline constexpr std::string_view UI_CloudLoad = "UI_CloudLoad";
+inline constexpr std::string_view UI_Owned = "UI_Owned";
+inline constexpr std::string_view UI_Language_Korean = "UI_Language_Korean";
+inline constexpr std::string_view UI_Language_Japanese = "UI_Language_Japanese";
+inline constexpr std::string_view UI_Language_English = "UI_Language_English";
+inline constexpr std::string_view UI_Language_French = "UI_Language_French";
+inline constexpr std::string_view UI_Language_Italian = "UI_Language_Italian";
+inline constexpr std::string_view UI_Language_German = "UI_Language_German";
+inline constexpr std::string_view UI_Language_Spanish = "UI_Language_Spanish";
+inline constexpr std::string_view UI_Language_ChineseSimplified = "UI_Language_ChineseSimplified";
+inline constexpr std::string_view UI_Language_ChineseTraditional = "UI_Language_ChineseTraditional";
+inline constexpr std::string_view UI_Language_Indonesian = "UI_Language_Indonesian";
+inline constexpr std::string_view UI_Language_Portuguese = "UI_Language_Portuguese";
+inline constexpr std::string_view UI_Language_Russian = "UI_Language_Russian";
+inline constexpr std::string_view UI_Language_Thai = "UI_Language_Thai";
+inline constexpr std::string_view UI_Language_Turkish = "UI_Language_Turkish";
+inline constexpr std::string_view UI_Language_Arabic = "UI_Language_Arabic";
+inline constexpr std::string_view Tuto_Title_PutIn = "Tuto_Title_PutIn";
+inline constexpr std::string_view Tuto_Title_PutOut = "Tuto_Title_PutOut";
+inline constexpr std::string_view Tuto_Title_Cut = "Tuto_Title_Cut";
+inline constexpr std::string_view Tuto_Title_Join = "Tuto_Title_Join";
+inline constexpr std::string_view Tuto_Title_Ads = "Tuto_Title_Ads";
+inline constexpr std::string_view Tuto_Title_CamControll = "Tuto_Title_CamControll";
+inline constexpr std::string_view Tuto_Title_Challenge = "Tuto_Title_Challenge";
+inline constexpr std::string_view Tuto_Desc_PutIn = "Tuto_Desc_PutIn";
+inline constexpr std::string_view Tuto_Desc_PutOut = "Tuto_Desc_PutOut";
+inline constexpr std::string_view Tuto_Desc_Cut = "Tuto_Desc_Cut";
+inline constexpr std::string_view Tuto_Desc_Join = "Tuto_Desc_Join";
+inline constexpr std::string_view Tuto_Desc_Ads = "Tuto_Desc_Ads";
+inline constexpr std::string_view Tuto_Desc_CamControll = "Tuto_Desc_CamControll";
+inline constexpr std::string_view Tuto_Desc_Challenge = "Tuto_Desc_Challenge";
+
 inline constexpr std::array kAllTextIds = {
     Game_ActingAdd,
     Game_Retry,
@@ -132,6 +182,54 @@ inline constexpr std::array kAllTextIds = {
     UI_MoreGames,
     UI_Promo_Reward,
     UI_Promo_Thanks,
+    UI_Play,
+    UI_Shop,
+    UI_Settings,
+    UI_Coins,
+    UI_SelectMode,
+    UI_NormalMode,
+    UI_ChallengeMode,
+    UI_StageSelect,
+    UI_Stage,
+    UI_Music,
+    UI_Effects,
+    UI_Language,
+    UI_HowToPlay,
+    UI_GameService,
+    UI_Leaderboard,
+    UI_Achievements,
+    UI_CloudSave,
+    UI_CloudLoad,
+    UI_Owned,
+    UI_Language_Korean,
+    UI_Language_Japanese,
+    UI_Language_English,
+    UI_Language_French,
+    UI_Language_Italian,
+    UI_Language_German,
+    UI_Language_Spanish,
+    UI_Language_ChineseSimplified,
+    UI_Language_ChineseTraditional,
+    UI_Language_Indonesian,
+    UI_Language_Portuguese,
+    UI_Language_Russian,
+    UI_Language_Thai,
+    UI_Language_Turkish,
+    UI_Language_Arabic,
+    Tuto_Title_PutIn,
+    Tuto_Title_PutOut,
+    Tuto_Title_Cut,
+    Tuto_Title_Join,
+    Tuto_Title_Ads,
+    Tuto_Title_CamControll,
+    Tuto_Title_Challenge,
+    Tuto_Desc_PutIn,
+    Tuto_Desc_PutOut,
+    Tuto_Desc_Cut,
+    Tuto_Desc_Join,
+    Tuto_Desc_Ads,
+    Tuto_Desc_CamControll,
+    Tuto_Desc_Challenge,
 };
 
 }  // namespace lc::TextIds

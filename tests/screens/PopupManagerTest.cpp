@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "platform/application.h"
 #include "platform/log.h"
 #include "platform/ui/animator.h"
 #include "screens/CharacterItemBuyPresenter.h"
@@ -213,7 +214,8 @@ TEST_F(PopupManagerTest, PressesGoToTheLobbyWhenNoGameScreenIsUp) {
     EXPECT_EQ(popup->transform()->parent(), lobby->Canvas_.Get());
     LogCapture log;
     Popups().PressPopupButton(eButton::GameExit, true);
-    EXPECT_EQ(log.Count("LobbyUIManager: press of GameExit"), 1);
+    EXPECT_TRUE(Application::IsQuitRequested());  // the lobby took it
+    Application::ClearQuitRequest();
     GameObject::DestroyImmediate(lobby->gameObject());
     Popups().ButtonDown(eButton::Retry, eButtonActingType::Exe);
     EXPECT_EQ(log.Count("no screen takes the press of Retry"), 1);

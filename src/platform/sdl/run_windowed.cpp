@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -48,9 +49,10 @@ public:
         Engine::SetRenderHook([this] { Draw(); });
         double last = Now();
         double deadline = last;
+        Application::ClearQuitRequest();
         while (running_) {
             PollEvents();
-            if (!running_ || (quitRequested_ && quitRequested_())) break;
+            if (!running_ || Application::IsQuitRequested() || (quitRequested_ && quitRequested_())) break;
             if (Asleep()) {
                 Sleep();
                 last = deadline = Now();

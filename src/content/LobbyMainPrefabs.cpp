@@ -1,0 +1,164 @@
+// The lobby's main page, the mode choice and the shop page, and the slot of an
+// owned character.
+
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "content/LobbyKit.h"
+#include "gamedata/CrossPromotionTable.h"
+#include "gamedata/GameInfo.h"
+#include "gamedata/LocalizedText.h"
+#include "gamedata/TextIds.h"
+#include "platform/game_object.h"
+#include "platform/resources_prefab.h"
+#include "platform/transform.h"
+#include "platform/ui/animated_picture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui_text.h"
+#include "screens/CrossPromotionPresenter_Gif.h"
+#include "screens/LobbyCharacterSlot.h"
+#include "screens/LobbyUIManager.h"
+
+namespace lc {
+
+namespace {
+
+constexpr Vector2 kCharacterSlot{230, 280};
+
+GameObject* BuildCharacterSlot() {
+    GameObject* root = UiKit::Node("Character", nullptr, {0, 0}, kCharacterSlot);
+    auto* slot = root->AddComponent<LobbyCharacterSlot>();
+    Transform* t = root->transform();
+    UiKit::Rounded(UiKit::Node("Card", t, {0, 0}, kCharacterSlot), Theme::Panel, 36);
+    GameObject* mark = UiKit::Node("EquipMark", t, {0, 0}, {kCharacterSlot.x + 10, kCharacterSlot.y + 10});
+    UiKit::Fill(mark, Theme::Gold, UiKit::ShapeSprite(Sprite::Shape::RoundedRect))->color.a = 0.9f;
+    mark->transform()->SetAsFirstSibling();
+    UiKit::Fill(UiKit::Node("Shade", t, {0, 38}, {150, 150}), Theme::Inset, UiKit::ShapeSprite(Sprite::Shape::Circle));
+    GameObject* swatch = UiKit::Node("Swatch", t, {0, 38}, {120, 120});
+    slot->Swatch = UiKit::Fill(swatch, Theme::Gold, UiKit::ShapeSprite(Sprite::Shape::Circle));
+    // Two eyes make the dot a character.
+    UiKit::Fill(UiKit::Node("EyeLeft", swatch->transform(), {-22, 12}, {18, 24}), Theme::Inset,
+                UiKit::ShapeSprite(Sprite::Shape::Circle));
+    UiKit::Fill(UiKit::Node("EyeRight", swatch->transform(), {22, 12}, {18, 24}), Theme::Inset,
+                UiKit::ShapeSprite(Sprite::Shape::Circle));
+    GameObject* name = UiKit::LabelNode("Name", t, {0, -92}, {210, 70}, 36, Theme::TextPrimary, {}, true);
+    slot->Name = name->AddComponent<LocalizedText>();
+    slot->EquipMark = mark;
+    return root;
+}
+
+// A row of slots the player can drag sideways when it is longer than the screen.
+Transform* CharacterRow(std::string name, Transform* parent, Vector2 at, Vector2 size) {
+    GameObject* view = UiKit::Node(std::move(name), parent, at, size);
+    UiKit::Fill(view, Color{0, 0, 0, 0}, nullptr, true);
+    view->AddComponent<RectMask2D>();
+    GameObject* content = UiKit::Node("Content", view->transform(), {0, 0}, size);
+    auto* row = content->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 24.0f;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = content->GetComponent<RectTransform>();
+    scroll->vertical = false;
+    return content->transform();
+}
+
+void Wordmark(Transform* page) {
+    GameObject* mark = UiKit::Node("Wordmark", page, {0, 640}, {900, 300});
+    Transform* t = mark->transform();
+    // Three dot sources joined by lines: the game in one picture.
+    const Vector2 a{-120, 110}, b{0, 150}, c{120, 110};
+    for (auto [from, to, name] : {std::tuple{a, b, "LineLeft"}, std::tuple{b, c, "LineRight"}}) {
+        const Vector2 d = to - from;
+        GameObject* line = UiKit::Node(name, t, (from + to) * 0.5f, {d.magnitude(), 10});
+        UiKit::Rounded(line, Theme::PanelEdge, 5);
+        line->transform()->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * 57.29578f});
+    }
+    const Color dots[] = {GameInfo::SkyBlue, GameInfo::Yellow, GameInfo::Red};
+    const Vector2 at[] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+        UiKit::Fill(UiKit::Node("Dot" + std::to_string(i + 1), t, at[i], {44, 44}), dots[i],
+                    UiKit::ShapeSprite(Sprite::Shape::Circle));
+    GameObject* word = UiKit::LabelNode("Name", t, {0, -20}, {900, 170}, 136, Theme::TextPrimary, {}, true);
+    word->GetComponent<Text>()->SetText("Lineclaim");
+}
+
+void PromotionBanner(LobbyUIManager& lobby, Transform* page) {
+    if (CrossPromotionTable::dicTable.Empty()) return;
+    GameObject* banner = UiKit::Node("CrossPromotion", page, {0, -820}, {960, 170});
+    UiKit::Rounded(banner, Theme::Toast, 40);
+    Transform* t = banner->transform();
+    GameObject* frame = UiKit::Node("PictureFrame", t, {-340, 0}, {236, 138});
+    UiKit::Rounded(frame, Theme::Inset, 16);
+    GameObject* picture = UiKit::Node("Picture", frame->transform(), {0, 0}, {224, 126});
+    UiKit::Fill(picture, Color::white());
+    GameObject* name = UiKit::LabelNode("GameName", t, {-20, 26}, {380, 70}, 40, Theme::TextPrimary, {}, true);
+    GameObject* gift = UiKit::Node("Gift", t, {-20, -40}, {300, 56});
+    UiKit::Coin("Coin", gift->transform(), {-40, 0}, 48);
+    GameObject* reward = UiKit::LabelNode("Reward", gift->transform(), {30, 0}, {100, 56}, 40, Theme::Gold, {}, true);
+    gift->SetActive(false);
+    auto* presenter = banner->AddComponent<CrossPromotionPresenter_Gif>();
+    presenter->gifPlayer = picture->AddComponent<AnimatedPicturePlayer>();
+    presenter->GameNameText = name->GetComponent<Text>();
+    presenter->Gift = gift;
+    presenter->RewardText = reward->GetComponent<Text>();
+    presenter->MoreGames = UiKit::MakeButton("Button_MoreGames", t, {320, 0}, {270, 116}, Theme::Accent, TextIds::UI_MoreGames);
+    lobby.CrossPromotion = presenter;
+}
+
+}  // namespace
+
+void BuildMainPage(LobbyUIManager& lobby, Transform* canvas) {
+    GameObject* page = LobbyKit::FullPage("Panel_Main", canvas);
+    Transform* p = page->transform();
+    lobby.Panel_Main = page;
+    LobbyKit::CoinPill("Coins", p, {360, 870});
+    Wordmark(p);
+    lobby.CharacterParent = CharacterRow("Scroll View", p, {0, 160}, {1000, 320});
+    lobby.Button_Start = UiKit::MakeButton("Button_Start", p, {0, -220}, {640, 190}, Theme::Accent, TextIds::UI_Play);
+    lobby.Button_Shop = UiKit::MakeButton("Button_Shop", p, {-200, -440}, {380, 150}, Theme::Neutral, TextIds::UI_Shop);
+    lobby.Button_Option =
+        UiKit::MakeButton("Button_Option", p, {200, -440}, {380, 150}, Theme::Neutral, TextIds::UI_Settings);
+    Button* signIn = UiKit::MakeButton("Button_Goggle", p, {0, -630}, {380, 120}, Theme::Neutral, {});
+    lobby.Button_Goggle = signIn;
+    signIn->gameObject()->transform()->Find("Face/Label")->gameObject()->GetComponent<Text>()->SetText("LOGIN");
+    PromotionBanner(lobby, p);
+}
+
+void BuildModePage(LobbyUIManager& lobby, Transform* canvas) {
+    GameObject* page = nullptr;
+    GameObject* panel = LobbyKit::OverlayPage("Panel_Mode", canvas, {880, 960}, page);
+    Transform* p = panel->transform();
+    LobbyKit::Title(p, {0, 360}, 700, TextIds::UI_SelectMode);
+    lobby.Button_ModeSelectClose_Up = LobbyKit::CloseButton("Button_ModeSelectClose_Up", p, {360, 400});
+    lobby.Button_NormalMode =
+        UiKit::MakeButton("Button_NormalMode", p, {0, 150}, {660, 180}, Theme::Accent, TextIds::UI_NormalMode);
+    lobby.Button_ChallengeMode =
+        UiKit::MakeButton("Button_ChallengeMode", p, {0, -80}, {660, 180}, Theme::GoldDeep, TextIds::UI_ChallengeMode);
+    lobby.Button_ModeSelectClose_Down =
+        UiKit::MakeButton("Button_ModeSelectClose_Down", p, {0, -340}, {420, 130}, Theme::Neutral, TextIds::UI_Close);
+    page->SetActive(false);
+    lobby.Panel_Mode = page;
+}
+
+void BuildShopPage(LobbyUIManager& lobby, Transform* canvas) {
+    GameObject* page = LobbyKit::FullPage("Panel_Shop", canvas);
+    Transform* p = page->transform();
+    lobby.Button_ShopClose = LobbyKit::BackButton("Button_ShopClose", p, {-450, 860});
+    LobbyKit::Title(p, {0, 860}, 560, TextIds::UI_Shop);
+    LobbyKit::CoinPill("Coins", p, {360, 700});
+    GameObject* heading = UiKit::LabelNode("Heading", p, {-120, 540}, {720, 90}, 54, Theme::TextSecondary,
+                                           TextIds::UI_Owned, true);
+    heading->GetComponent<Text>()->alignment = TextAnchor::MiddleLeft;
+    lobby.ShopCharacterParent = CharacterRow("Scroll View_Owned", p, {0, 320}, {1000, 320});
+    page->SetActive(false);
+    lobby.Panel_Shop = page;
+}
+
+void RegisterLobbyMainPrefabs() { Resources::RegisterPrefab(std::string(GameInfo::LOBBYITEMPREFAB_3D), BuildCharacterSlot); }
+
+}  // namespace lc
