@@ -44,6 +44,13 @@ for stage in "$src"/data/stages/*.stage; do
 done
 
 seed fuzz_settings_json services.json < "$data/settings/services.json"
+# The local game service's files: a saved-game copy, a profile, shared scores, names in the cloud folder.
+{ printf 's'; printf 'LINECLAIM SAVED GAME 1\n{"check":"457631181827ed26","committed_ms":1798243200000,"description":"","name":"Plexor.dat","played_ms":5400000,"player":"3f2a9c0d11e84b7a","size":3}\n1,2'; } | seed fuzz_cloud_files copy
+printf 'p{"player_id":"3f2a9c0d11e84b7a","display_name":"Player 3F2A","played_ms":5400000,"achievements":{"lineclaim.achievement.level5_victory":100.0},"best_scores":{"lineclaim.leaderboard.normal_score":{"score":1200,"date":"2026-12-25"}}}' | seed fuzz_cloud_files profile
+printf 'c{"player_id":"3f2a9c0d11e84b7a","display_name":"Player 3F2A","scores":{"lineclaim.leaderboard.normal_score":{"score":1200,"date":"2026-12-25"}}}' | seed fuzz_cloud_files scores
+printf 'nPlexor.sync-conflict-20261225-101500-ABCDEF7.dat' | seed fuzz_cloud_files syncthing
+printf "nPlexor (Anna's conflicted copy 2026-12-25).dat" | seed fuzz_cloud_files dropbox
+printf 'nPlexor_conflict-20261225-101500.dat' | seed fuzz_cloud_files owncloud
 [ -f "$data/settings/content.json" ] && seed fuzz_settings_json content.json < "$data/settings/content.json"
 
 h1=0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef

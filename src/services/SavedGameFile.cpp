@@ -153,9 +153,9 @@ std::optional<std::string> ConflictBaseName(std::string_view fileName) {
     for (const std::regex& pattern : patterns) {
         std::match_results<std::string_view::const_iterator> match;
         if (!std::regex_match(fileName.begin(), fileName.end(), match, pattern)) continue;
+        // The saved game must have a valid name itself: no copy of a copy.
         std::string base = match[1].str() + match[2].str();
-        static const std::regex plain("[A-Za-z0-9][A-Za-z0-9_.-]{0,63}");
-        if (std::regex_match(base, plain)) return base;
+        if (IsValidName(base)) return base;
     }
     return std::nullopt;
 }
