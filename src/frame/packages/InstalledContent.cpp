@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/packages/JsonNumber.h"
 #include "platform/archive/package_cache.h"
 
 namespace lc {
@@ -37,9 +38,9 @@ bool InstalledContent::Parse(std::string_view text, InstalledContent& out, std::
             AssetBundleManager::AssetBundleInfo info;
             info.name = item.at("name").get<std::string>();
             info.desc = item.at("desc").get<std::string>();
-            info.windowSize = item.at("windowSize").get<int64_t>();
-            info.androidSize = item.at("androidSize").get<int64_t>();
-            info.iosSize = item.at("iosSize").get<int64_t>();
+            info.windowSize = WholeNumber<int64_t>(item, "windowSize", 0, kMaxPackageBytes);
+            info.androidSize = WholeNumber<int64_t>(item, "androidSize", 0, kMaxPackageBytes);
+            info.iosSize = WholeNumber<int64_t>(item, "iosSize", 0, kMaxPackageBytes);
             if (!IsPackageName(info.name)) throw std::runtime_error("\"" + info.name + "\" cannot name a package");
             read.packages.push_back(std::move(info));
         }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "frame/packages/ContentSettings.h"
+#include "frame/packages/JsonNumber.h"
 #include "frame/packages/PlatformAssetBundle.h"
 #include "platform/archive/package_cache.h"
 #include "platform/component.h"
@@ -110,7 +111,7 @@ bool ResourceInfo::ParseInfo(std::string_view updateData) {
             Fail("this platform has no package folder");
             return false;
         }
-        version = doc.at("version").get<int32_t>();
+        version = WholeNumber<int32_t>(doc, "version");
         std::string base = doc.at("url").get<std::string>();
         while (!base.empty() && base.back() == '/') base.pop_back();
         url = base + "/" + *folder + "/";
@@ -127,9 +128,9 @@ bool ResourceInfo::ParseInfo(std::string_view updateData) {
             auto info = std::make_shared<AssetBundleInfo>();
             info->name = item.at("name").get<std::string>();
             info->desc = item.at("desc").get<std::string>();
-            info->windowSize = item.at("windowSize").get<int64_t>();
-            info->androidSize = item.at("androidSize").get<int64_t>();
-            info->iosSize = item.at("iosSize").get<int64_t>();
+            info->windowSize = WholeNumber<int64_t>(item, "windowSize", 0, kMaxPackageBytes);
+            info->androidSize = WholeNumber<int64_t>(item, "androidSize", 0, kMaxPackageBytes);
+            info->iosSize = WholeNumber<int64_t>(item, "iosSize", 0, kMaxPackageBytes);
             // Package names become addresses and cache folders.
             if (!IsPackageName(info->name)) {
                 Fail("\"" + info->name + "\" cannot name a package");
@@ -163,7 +164,7 @@ bool ResourceInfo::ParseInfo(std::string_view updateData) {
                 scenes.emplace(name, SceneAssetBundleInfo(name, std::move(package)));
             }
         }
-    } catch (const json::exception& e) {
+    } catch (const std::exception& e) {  // the library's errors and a number out of range
         Fail(e.what());
         return false;
     }
