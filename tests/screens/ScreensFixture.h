@@ -59,10 +59,11 @@ protected:
             {"1,Promo_Name_Enigma,UI/CrossPromotion/Promo_Enigma,10,20,30,https://example.org/enigma,"
              "https://example.org/enigma-ios,Promo_Desc_Enigma"});
     }
-    // A reward is due (the last one long ago) and `count` visits were counted.
+    // A reward is due (the last one long ago, as a daily reset leaves it) or was just
+    // given, and `count` visits were counted.
     void PromotionState(bool bRewardDue, int count) {
         Info().SaveCroPromotionCnt(count);
-        Info().SaveLastCrossRewardTime(bRewardDue ? -1.0e6f : 1.0e9f);
+        Info().SaveLastCrossRewardTime(bRewardDue ? -100000.0f : Info().GetNowTime());
         Info().CrossPromotionCnt.SetValue(count);
     }
 
