@@ -5,6 +5,7 @@
 #include "content/CutJoinPrefabs.h"
 #include "content/GameScene.h"
 #include "content/LineMapPrefabs.h"
+#include "content/LobbyScene.h"
 #include "content/PopupPrefabs.h"
 #include "linemap/MapPrefab.h"
 
@@ -15,6 +16,7 @@ void RegisterAllContent() {
     RegisterActingPrefabs();
     RegisterCutJoinPrefabs();
     RegisterGameScene();
+    RegisterLobbyScene();
     RegisterHudPrefabs();
     RegisterPopupContent();
     // Compiled stage maps load by name from the data folder.

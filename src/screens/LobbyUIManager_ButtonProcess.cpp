@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/GameSceneTypes.h"
+#include "frame/GameSceneManager.h"
 #include "gamedata/GameInfo.h"
 #include "platform/application.h"
 #include "platform/game_object.h"
@@ -86,9 +88,13 @@ void LobbyUIManager::BackKeyProcess() {
 }
 
 bool LobbyUIManager::OpenGameScreen() {
-    // The scene switcher opens the game screen from here once the scene flow is in.
-    Debug::LogWarning("LobbyUIManager: no scene switcher to open the game screen");
-    return false;
+    GameSceneManager* scenes = GameSceneManager::Instance();
+    if (!scenes) {
+        Debug::LogWarning("LobbyUIManager: no scene switcher to open the game screen");
+        return false;
+    }
+    scenes->ChangeGameScene(eGameScene::GS_GAME);
+    return true;
 }
 
 void LobbyUIManager::GameExit() {
