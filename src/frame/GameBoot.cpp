@@ -19,8 +19,9 @@
 #include "platform/resources.h"
 #include "platform/store/sqlite_device_store.h"
 #include "platform/time.h"
-#include "services/AdMobManager.h"
+#include "services/AdsManager.h"
 #include "services/GameServiceManager.h"
+#include "services/GameServiceSettings.h"
 
 namespace lc {
 
@@ -82,6 +83,7 @@ bool PrepareBoot(const BootOptions& options, std::string& error) {
     }
     Resources::SetDataDir(options.dataDir);
     if (!options.saveDir.empty()) SetUserDataDir(options.saveDir);
+    SetCloudFolderOverride(options.cloudDir);
     std::filesystem::create_directories(UserDataDir(), ec);
     if (options.inMemoryStore)
         InstallDeviceStore(nullptr);
@@ -116,8 +118,9 @@ bool RunStartupSequence(std::string& error) {
     info.Init();
     if (Prepared().language != ELanguage::None) info.ChangeLanguage(Prepared().language);
     ReportMissingTexts(Prepared().dataDir);
-    // The rewarded-video network starts loading its first video.
-    AdMobManager::Instance().Network();
+    // The advertisement network starts with the application's id; the scene
+    // manager's CheckRewardAd keeps a video loaded from then on.
+    AdsManager::Instance()->Init();
     SoundManager::Instance()->Init();
     GameServiceManager::Instance().Initialize(AppInit::showLoginRetryAction, AppInit::showLoginNeededAction,
                                               EServiceFlag::CloudSave);

@@ -14,6 +14,7 @@ namespace lc {
 struct BootOptions {
     std::filesystem::path dataDir;   // the data folder (tables, maps, sounds)
     std::filesystem::path saveDir;   // empty: the user's data folder
+    std::filesystem::path cloudDir;  // the folder standing for the cloud; empty: the settings' or "cloud" in the save folder
     bool inMemoryStore = false;      // keep progress in memory only
     std::optional<uint64_t> seed;    // the random source; a fixed default without one
     std::string language;            // a code ("ko", "pt_BR"); "" keeps the stored or device language

@@ -10,6 +10,7 @@ namespace lc {
 void GameSceneManager::Start() {
     if (CanChangeScene()) GameStart();
     StartCoroutine(GameInfo::UpdateAds());
+    StartCoroutine(GameInfo::CheckRewardAd());
 }
 
 bool GameSceneManager::CanChangeScene() const {

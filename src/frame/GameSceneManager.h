@@ -4,7 +4,7 @@
 // lobby, game), each a GameScene object of the base scene listed in
 // GameSceneList in eGameScene order. On its first frame it shows the logo and
 // schedules the lobby, and it starts the refill of the rewarded-advertisement
-// allowance.
+// allowance and the routine that keeps a rewarded video loaded.
 //
 // Its presence tells the game that it runs normally rather than as a scene
 // opened for editing. A development launch straight into one stage creates a

@@ -81,9 +81,14 @@ TEST_F(GameBootTest, TextsThatDoNotLoadAreNamedOnStandardErrorWhateverTheLogKeep
 TEST_F(GameBootTest, AGoodDataFolderStartsWithoutAWord) {
     const testing::DataCopy data(DataDir(), {"maps", "sounds"});
     std::string error;
+    // As the shipped game, whose engine log keeps only exceptions (the
+    // services log what they start with).
+    const LogLevel threshold = Debug::Threshold();
+    Debug::SetThreshold(LogLevel::Exception);
     ::testing::internal::CaptureStderr();
     const bool bBooted = BootGame(Boot(data.dir()), error);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    Debug::SetThreshold(threshold);
     ASSERT_TRUE(bBooted) << error;
     EXPECT_NE(GameTextManager::Instance().GetText(TextIds::Game_Retry), "");
 }
