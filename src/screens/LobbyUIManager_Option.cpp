@@ -104,6 +104,9 @@ void LobbyUIManager::LoadFromCloud() {
     ShowWaiting();
     Ref<LobbyUIManager> self = this;
     auto done = [self](GameServiceManager::EResult result, const std::string& data) {
+        // The service reports a missing cloud file as NotExistFile rather than as
+        // a success without data: both are the not-found notice.
+        if (result == GameServiceManager::EResult::NotExistFile) return ShowOutcome(eButton::Option_Load_NotExist);
         if (result != GameServiceManager::EResult::Success) return ShowOutcome(eButton::Option_Load_Fail);
         if (data.empty()) return ShowOutcome(eButton::Option_Load_NotExist);
         // A payload that does not read as a whole changes nothing.
