@@ -14,7 +14,7 @@ namespace lc {
 
 int RunScreenshotMode(const CommandLine& options, const char* executable) {
     HeadlessOptions run = HeadlessOptionsFrom(options);
-    if (run.stage.empty() && run.mapFile.empty()) run.stage = "Normal:0";
+    if (!run.fromStart && run.stage.empty() && run.mapFile.empty()) run.stage = "Normal:0";
     if (options.scriptFile.empty()) run.scriptText = "";
     run.registerContent = RegisterAllContent;
     if (run.dataDir.empty() && !FindDataDir(executable, run.dataDir)) {
@@ -44,6 +44,16 @@ int RunScreenshotMode(const CommandLine& options, const char* executable) {
         written = RenderToPng(options.screenshotOut, width, height, renderError);
         return true;
     };
+    if (options.fromStart && options.atSeconds < 0) {
+        // From the start without --at: a second after the script has played
+        // (with no script, the logo at 1 s).
+        run.afterFrame = nullptr;
+        run.afterScript = [&](float since) {
+            if (since < 1.0f) return false;
+            written = RenderToPng(options.screenshotOut, width, height, renderError);
+            return true;
+        };
+    }
     Debug::SetThreshold(LogLevel::Exception);
     HeadlessReport report = RunHeadless(run);
     if (report.status == HeadlessReport::Status::BadInput) {

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "content/Content.h"
+#include "frame/AppInit.h"
+#include "frame/BaseScene.h"
+#include "frame/FirstStage.h"
 #include "frame/GameBoot.h"
 #include "frame/GameSceneManager.h"
 #include "frame/SoundManager.h"
@@ -17,6 +20,7 @@
 #include "platform/scene.h"
 #include "platform/sdl/run_windowed.h"
 #include "platform/sdl/sdl_mixer_backend.h"
+#include "platform/world.h"
 #include "screens/StoreNotice.h"
 
 namespace lc {
@@ -48,6 +52,40 @@ void ShowStoreNotice() {
         GameObject::DontDestroyOnLoad(GameObject::Instantiate(*notice));
 }
 
+// The shipped start: the base scene, whose start-up object runs the start-up
+// sequence and whose scene switcher opens on the logo.
+bool StartWholeGame(const BootOptions& boot, std::string& error) {
+    if (!PrepareBoot(boot, error)) return false;
+    if (!BaseScene::Build()) {
+        error = "the base scene is not registered";
+        return false;
+    }
+    error = AppInit::StartupError();
+    return error.empty();
+}
+
+// A development launch straight into one stage: no logo and no lobby (going
+// home says so); the stage's progress is kept.
+bool StartOneStage(const BootOptions& boot, eStageType type, int index, const std::string& stage, std::string& error) {
+    if (!BootGame(boot, error)) return false;
+    GameInfo& info = GameInfo::Instance();
+    if (!info.GetStageInfo(type, index)) {
+        error = "unknown stage " + stage;
+        return false;
+    }
+    // Only once the arguments and the data are known good: a refusal must not
+    // come after the sound library's own messages.
+    StartAudio();
+    GameObject::Create("GameSceneManager")->AddComponent<GameSceneManager>();
+    info.SetCurrentSelectedStage(type, index);
+    SoundManager::Instance()->InitForGame();
+    if (!SceneManager::LoadSceneAdditive("Game")) {
+        error = "the game scene could not be loaded";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunWindowMode(const CommandLine& options, const char* executable) {
@@ -63,22 +101,23 @@ int RunWindowMode(const CommandLine& options, const char* executable) {
     bool normal = true;
     int index = 0;
     if (!options.stage.empty()) ParseStageRef(options.stage, normal, index);
+    const eStageType type = normal ? eStageType::Normal : eStageType::Challenge;
 
     // The shipped game keeps only exceptions in its log.
     Debug::SetThreshold(LogLevel::Exception);
     std::string error;
-    if (!BootGame(boot, error)) return Refuse(error);
-
-    GameInfo& info = GameInfo::Instance();
-    const eStageType type = normal ? eStageType::Normal : eStageType::Challenge;
-    if (!info.GetStageInfo(type, index)) return Refuse("unknown stage " + options.stage);
-    // Only once the arguments and the data are known good: a refusal must not
-    // come after the sound library's own messages.
-    StartAudio();
-    GameObject::Create("GameSceneManager")->AddComponent<GameSceneManager>();
-    info.SetCurrentSelectedStage(type, index);
-    SoundManager::Instance()->InitForGame();
-    if (!SceneManager::LoadSceneAdditive("Game")) return Refuse("the game scene could not be loaded");
+    if (options.fromStart || options.stage.empty()) {
+        if (!StartWholeGame(boot, error)) return Refuse(error);
+        if (!options.stage.empty()) {
+            if (!GameInfo::Instance().GetStageInfo(type, index)) return Refuse("unknown stage " + options.stage);
+            EnterStageOnceTheLobbyIsUp(type, index);
+        }
+        // Only once the arguments and the data are known good: a refusal must
+        // not come after the sound library's own messages.
+        StartAudio();
+    } else if (!StartOneStage(boot, type, index, options.stage, error)) {
+        return Refuse(error);
+    }
     ShowStoreNotice();
 
     WindowOptions window;
@@ -86,6 +125,10 @@ int RunWindowMode(const CommandLine& options, const char* executable) {
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     const int status = RunWindowed(window);
+    // Whatever screen the window was closed on: the screens go first (what they
+    // store on the way out is written), then the device store is closed.
+    World::Reset();
+    InstallDeviceStore(nullptr);
     if (status != 0) {
         std::fprintf(stderr,
                      "lineclaim: no window could be opened (no display?). The game also plays without one:\n"

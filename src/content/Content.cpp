@@ -2,6 +2,7 @@
 #include "content/GameHud.h"
 
 #include "content/ActingPrefabs.h"
+#include "content/BaseScene.h"
 #include "content/CutJoinPrefabs.h"
 #include "content/GameScene.h"
 #include "content/LineMapPrefabs.h"
@@ -17,6 +18,7 @@ void RegisterAllContent() {
     RegisterCutJoinPrefabs();
     RegisterGameScene();
     RegisterLobbyScene();
+    RegisterBaseScene();
     RegisterHudPrefabs();
     RegisterPopupContent();
     // Compiled stage maps load by name from the data folder.

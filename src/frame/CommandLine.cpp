@@ -37,13 +37,14 @@ std::string CommandLineHelp() {
     return "usage: lineclaim [options]\n"
            "  (no mode)                  play in a window\n"
            "  --headless                 play without a window from a script; prints the result\n"
-           "      --stage TYPE:INDEX     Normal:0 .. / Challenge:0 ..\n"
+           "      --from-start           the whole game from the logo: lobby and any number of stages\n"
+           "      --stage TYPE:INDEX     Normal:0 .. / Challenge:0 .. (with --from-start: entered from the lobby)\n"
            "      --map FILE             play a compiled map file directly\n"
            "      --script FILE          timed inputs (see docs/headless.md)\n"
            "      --json                 print the result as one JSON object\n"
            "      --time-limit SECONDS   give up after this much game time (default 300)\n"
            "  --screenshot OUT.png       render one frame offscreen and write it\n"
-           "      [--stage …] [--script FILE] [--at SECONDS] [--size WxH]\n"
+           "      [--from-start] [--stage …] [--script FILE] [--at SECONDS] [--size WxH]\n"
            "  --update-content URL       fetch the content packages the manifest at URL lists\n"
            "      --yes                  download without asking\n"
            "  --data-dir DIR             where the game's data folder is\n"
@@ -78,6 +79,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--version") o.mode = CommandLine::Mode::Version;
         else if (a == "--headless") o.mode = CommandLine::Mode::Headless;
         else if (a == "--json") o.json = true;
+        else if (a == "--from-start") o.fromStart = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--update-content") { if (need(i, a, o.contentUrl)) o.mode = CommandLine::Mode::UpdateContent; }
         else if (a == "--yes") o.yes = true;
@@ -116,8 +118,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     if (o.yes && o.mode != CommandLine::Mode::UpdateContent) r.error = "--yes goes with --update-content";
     if (o.mode == CommandLine::Mode::Headless) {
         if (o.scriptFile.empty()) r.error = "--headless needs --script FILE";
-        else if (o.stage.empty() == o.mapFile.empty()) r.error = "--headless needs exactly one of --stage or --map";
+        else if (!o.fromStart && o.stage.empty() == o.mapFile.empty())
+            r.error = "--headless needs exactly one of --stage or --map, or --from-start";
     }
+    if (r.ok() && o.fromStart && !o.mapFile.empty()) r.error = "--from-start plays the game's own stages; --map cannot go with it";
     return r;
 }
 

@@ -11,6 +11,7 @@ struct CommandLine {
     enum class Mode { Window, Headless, Screenshot, UpdateContent, Help, Version };
     Mode mode = Mode::Window;
 
+    bool fromStart = false;   // --from-start: the whole game from the logo
     std::string stage;        // "Normal:3" / "Challenge:0"
     std::string mapFile;      // --map: a compiled map played directly
     std::string scriptFile;

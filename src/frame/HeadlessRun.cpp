@@ -1,22 +1,21 @@
 #include "frame/HeadlessRun.h"
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <system_error>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "frame/CommandLine.h"
 #include "frame/GameBoot.h"
 #include "frame/GameSceneManager.h"
+#include "frame/HeadlessRunParts.h"
 #include "frame/InputScript.h"
 #include "frame/ScriptPlayer.h"
 #include "frame/SoundManager.h"
+#include "frame/UiClickTarget.h"
 #include "gamedata/GameInfo.h"
 #include "gameplay/Acting.h"
 #include "gameplay/GameManager.h"
@@ -28,120 +27,20 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
-#include "platform/paths.h"
 #include "platform/scene.h"
-#include "platform/store/device_store.h"
 #include "platform/time.h"
-#include "platform/world.h"
 #include "screens/PopupManager.h"
 
 namespace lc {
 
 namespace {
 
+using namespace headless;
+
 constexpr const char* kGameScene = "Game";
 
-// A save folder for one run, removed afterwards unless the caller named one.
-class SaveFolder {
-public:
-    explicit SaveFolder(const std::filesystem::path& given) {
-        if (!given.empty()) {
-            path_ = given;
-        } else {
-            static std::atomic<int> counter{0};
-            path_ = std::filesystem::temp_directory_path() /
-                    ("lineclaim-headless-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-            owned_ = true;
-        }
-        std::error_code ec;
-        std::filesystem::create_directories(path_, ec);
-    }
-    ~SaveFolder() {
-        if (!owned_) return;
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-    bool owned_ = false;
-};
-
-// Leaves the process as a run found it: a fresh world, no input source, the
-// default store and save folder.
-struct RunScope {
-    RunScope() { Reset(); }
-    ~RunScope() {
-        Reset();
-        InstallDeviceStore(nullptr);
-        SetUserDataDir({});
-        GameInfo::ResetInstance();
-    }
-    static void Reset() {
-        World::Reset();
-        Engine::ResetTime();
-        Input::SetSource(nullptr);
-        Input::Clear();
-    }
-};
-
-HeadlessReport Refuse(HeadlessReport::Status status, std::string why) {
-    HeadlessReport report;
-    report.status = status;
-    report.error = std::move(why);
-    return report;
-}
-
-bool ReadScript(const HeadlessOptions& options, std::vector<ScriptCommand>& commands, std::string& error) {
-    std::string text;
-    const std::string name = options.scriptFile.empty() ? "script" : options.scriptFile.string();
-    if (options.scriptText) {
-        text = *options.scriptText;
-    } else {
-        std::ifstream in(options.scriptFile, std::ios::binary);
-        if (!in) {
-            error = "cannot read the script " + name;
-            return false;
-        }
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
-    }
-    ScriptParseResult parsed = ParseInputScript(text);
-    if (!parsed.ok()) {
-        error = name + ": " + parsed.error;
-        return false;
-    }
-    commands = std::move(parsed.commands);
-    return true;
-}
-
-// The store the run plays on, as the report tells it.
-void TakeStoreStatus(HeadlessReport& report) {
-    const StoreStatus status = CurrentDeviceStore().Status();
-    report.store = std::string(StoreStateName(status.state));
-    report.storeProblem = StoreProblem(status);
-}
-
-HeadlessReport StoreUnusable(const HeadlessReport& report) {
-    HeadlessReport refused = Refuse(HeadlessReport::Status::StoreUnusable, report.storeProblem);
-    refused.store = report.store;
-    refused.storeProblem = report.storeProblem;
-    return refused;
-}
-
 bool LoadGameData(const HeadlessOptions& options, const std::filesystem::path& saveDir, std::string& error) {
-    BootOptions boot;
-    boot.dataDir = options.dataDir;
-    boot.saveDir = saveDir;
-    boot.inMemoryStore = options.inMemoryStore;
-    boot.seed = options.seed;
-    boot.language = options.lang;
-    boot.registerContent = options.registerContent;
-    if (!BootGame(boot, error)) return false;
+    if (!headless::PrepareRun(options, saveDir, error) || !RunStartupSequence(error)) return false;
     if (!SceneManager::IsRegistered(kGameScene)) {
         error = "the game scene is not registered";
         return false;
@@ -199,11 +98,6 @@ std::string MapLoadFailure(const std::string& mapName) {
     return text + "the file holds map '" + data.name + "'";
 }
 
-bool ResultShown() {
-    const GameManager* manager = GameManager::Instance();
-    return manager && manager->LastResult.bShown;
-}
-
 void TakeResult(HeadlessReport& report, float now) {
     const GameManager& manager = *GameManager::Instance();
     report.win = manager.LastResult.bWin;
@@ -217,24 +111,10 @@ void TakeResult(HeadlessReport& report, float now) {
             {std::string(ActorName(manager.GetActor(i))), static_cast<int>(manager.GetPercent_Round(i))});
 }
 
-bool IsRefusal(eButton id) { return id == eButton::NotPutIn || id == eButton::NotCut || id == eButton::NotJoin; }
-
-// A script's press / cancel of a pop-up's button, as a player would press it.
-bool PressPopup(const std::string& id, bool ok) {
-    const std::optional<eButton> button = ButtonFromName(id);
-    PopupManager* popups = PopupManager::InstanceIfExists();
-    return button && popups && popups->PressPopupButton(*button, ok);
-}
-
-// Texts reach the report from outside (script lines, file names): a byte that
-// is not UTF-8 becomes U+FFFD rather than an exception.
-std::string Dump(const nlohmann::ordered_json& doc) {
-    return doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
 }  // namespace
 
 HeadlessReport RunHeadless(const HeadlessOptions& options) {
+    if (options.fromStart) return RunHeadlessFromStart(options);
     if (options.stage.empty() == options.mapFile.empty())
         return Refuse(HeadlessReport::Status::BadInput, "a headless run needs exactly one of a stage or a map file");
     std::vector<ScriptCommand> commands;
@@ -247,7 +127,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
 
     HeadlessReport report;
     TakeStoreStatus(report);
-    if (report.store == StoreStateName(StoreState::Unusable)) return StoreUnusable(report);
+    if (StoreIsUnusable(report)) return StoreUnusable(report);
     std::vector<Subscription> listening;
     listening.push_back(Acting::ActingUsed().Subscribe(
         [&report](const eActing& kind) { report.toolsUsed.emplace_back(ActingKindName(kind)); }));
@@ -262,7 +142,11 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
 
     ScriptedInputSource input;
     Input::SetSource(&input);
-    ScriptPlayer player(std::move(commands), input.tracker(), {ResultShown, PressPopup, {}, {}});
+    ScriptPlayer::Hooks hooks;
+    hooks.isEnded = ResultShown;
+    hooks.pressPopup = PressPopup;
+    hooks.findUiObject = [](const std::string& name, Vector2& at) { return FindClickPoint(name, at); };
+    ScriptPlayer player(std::move(commands), input.tracker(), std::move(hooks));
 
     bool bSettled = false;
     float now = 0.0f;
@@ -291,13 +175,14 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
     Input::SetSource(nullptr);
     // A save that failed during play lost part of what the report would claim.
     TakeStoreStatus(report);
-    if (report.store == StoreStateName(StoreState::Unusable)) return StoreUnusable(report);
+    if (StoreIsUnusable(report)) return StoreUnusable(report);
     report.status = HeadlessReport::Status::Finished;
     return report;
 }
 
 HeadlessOptions HeadlessOptionsFrom(const CommandLine& options) {
     HeadlessOptions run;
+    run.fromStart = options.fromStart;
     run.stage = options.stage;
     run.mapFile = options.mapFile;
     run.scriptFile = options.scriptFile;
@@ -316,6 +201,7 @@ std::string HeadlessReportJson(const HeadlessReport& report) {
         if (!report.store.empty()) doc["store"] = report.store;
         return Dump(doc);
     }
+    if (report.bFromStart) return FromStartJson(report);
     doc["stage"] = report.stage;
     doc["win"] = report.win;
     doc["percent"] = nlohmann::ordered_json::array();
@@ -334,6 +220,7 @@ std::string HeadlessReportJson(const HeadlessReport& report) {
 
 std::string HeadlessReportSummary(const HeadlessReport& report) {
     if (report.status != HeadlessReport::Status::Finished) return "lineclaim: " + report.error + "\n";
+    if (report.bFromStart) return FromStartSummary(report);
     std::ostringstream out;
     out << report.stage << ": " << (report.win ? "won" : "lost") << ", " << report.stars << " star"
         << (report.stars == 1 ? "" : "s") << (report.newRecord ? ", new record" : "") << "\n";

@@ -2,6 +2,8 @@
 // Scripted play without a window: starts the game as every mode does (BootGame:
 // tables, device store, content, sounds), opens the game scene on one stage (or on a compiled map file), plays
 // an input script into it frame by frame (1/120 s each) and reports the result.
+// With fromStart it plays the whole game instead: the base scene, the logo,
+// the lobby and any number of stages (HeadlessFromStart.cpp).
 // A run owns the world: it starts from a fresh one and leaves a fresh one.
 
 #include <cstdint>
@@ -14,7 +16,8 @@
 namespace lc {
 
 struct HeadlessOptions {
-    std::string stage;                  // "Normal:3"; or
+    bool fromStart = false;             // the whole game from the cold start
+    std::string stage;                  // "Normal:3" (with fromStart: entered from the lobby once it is up); or
     std::filesystem::path mapFile;      // a compiled map played directly (no stage selected)
     std::filesystem::path scriptFile;   // the input script; or
     std::optional<std::string> scriptText;  // the script itself (scriptFile then only names it)
@@ -24,10 +27,13 @@ struct HeadlessOptions {
     std::optional<uint64_t> seed;       // the random source; a fixed default without one
     std::string lang;                   // a language code ("ko", "pt_BR"); empty keeps the stored choice
     float timeLimit = 300.0f;           // game seconds before the run gives up
-    std::function<void()> registerContent;  // registers the resources and the "Game" scene
+    std::function<void()> registerContent;  // registers the resources, the base scene and the "Game" and "Lobby" scenes
     // Called after every frame with the game time; returning true ends the run
     // there (screenshots). The world is still alive during the call.
     std::function<bool(float now)> afterFrame;
+    // Called after every frame once the script has played, with the game
+    // seconds since; returning true ends the run there (a run of the whole game).
+    std::function<bool(float sinceScriptEnded)> afterScript;
 };
 
 struct HeadlessReport {
@@ -61,10 +67,32 @@ struct HeadlessReport {
     std::vector<std::string> refusals;
     std::vector<std::string> popups;  // every pop-up opened, in order
 
+    // One stage played to its result, in a run of the whole game.
+    struct StagePlay {
+        std::string stage;  // "Normal:3"
+        bool win = false;
+        std::vector<Share> percent;
+        int stars = 0;
+        bool newRecord = false;
+        int dots = 0;
+        float gameSeconds = 0.0f;  // from the opening (or the retry) to the result
+        std::vector<std::string> toolsUsed;
+        std::vector<std::string> refusals;
+    };
+    // A run of the whole game: the scenes entered and the lobby pages shown, in
+    // order, every result, and the coins at the end. gameSeconds is the run's.
+    bool bFromStart = false;
+    std::vector<std::string> scenes;
+    std::vector<std::string> pages;
+    std::vector<StagePlay> stages;
+    int coins = 0;
+
     int ExitCode() const { return status == Status::StoreUnusable ? 1 : static_cast<int>(status); }
 };
 
 HeadlessReport RunHeadless(const HeadlessOptions& options);
+// The whole game (RunHeadless does this for fromStart).
+HeadlessReport RunHeadlessFromStart(const HeadlessOptions& options);
 
 struct CommandLine;
 // The run a command line asks for (stage or map, script, folders, seed,

@@ -26,6 +26,18 @@ TEST(CommandLineTest, ContentUpdateWithOrWithoutPermissionBeforehand) {
     EXPECT_FALSE(ParseCommandLine({"--update-content", "u"}).options.yes);
 }
 
+TEST(CommandLineTest, TheWholeGameRunsFromTheStartWithOrWithoutAFirstStage) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--from-start", "--script", "s.txt", "--json"},
+          std::vector<std::string>{"--headless", "--from-start", "--stage", "Normal:2", "--script", "s.txt"},
+          std::vector<std::string>{"--screenshot", "out.png", "--from-start", "--at", "1.0"},
+          std::vector<std::string>{"--from-start"}}) {
+        const CommandLineResult r = ParseCommandLine(args);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_TRUE(r.options.fromStart);
+    }
+}
+
 TEST(CommandLineTest, BadArgumentsAreNamed) {
     struct Case {
         std::vector<std::string> args;
@@ -34,7 +46,10 @@ TEST(CommandLineTest, BadArgumentsAreNamed) {
         {{"--stage", "Hard:1"}, "--stage wants TYPE:INDEX such as Normal:3, not 'Hard:1'"},
         {{"--headless", "--stage", "Normal:1"}, "--headless needs --script FILE"},
         {{"--headless", "--script", "s", "--stage", "Normal:1", "--map", "m"},
-         "--headless needs exactly one of --stage or --map"},
+         "--headless needs exactly one of --stage or --map, or --from-start"},
+        {{"--headless", "--script", "s"}, "--headless needs exactly one of --stage or --map, or --from-start"},
+        {{"--headless", "--from-start", "--script", "s", "--map", "m"},
+         "--from-start plays the game's own stages; --map cannot go with it"},
         {{"--size", "100"}, "--size wants WIDTHxHEIGHT, not '100'"},
         {{"--seed"}, "--seed needs a value"},
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},
