@@ -84,8 +84,8 @@ SpritePtr Backdrop() {
 
 GameObject* FullPage(std::string name, Transform* canvas) {
     GameObject* page = UiKit::Cover(std::move(name), canvas);
-    // Grown past the reference area so that wider screens are covered too.
-    UiKit::Fill(UiKit::Cover("Background", page->transform(), {1200, 1200}), Color::white(), Backdrop(), true);
+    // The canvas already covers the whole screen, whatever its shape.
+    UiKit::Fill(UiKit::Cover("Background", page->transform()), Color::white(), Backdrop(), true);
     return page;
 }
 

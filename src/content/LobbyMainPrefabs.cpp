@@ -96,8 +96,8 @@ void PromotionBanner(LobbyUIManager& lobby, Transform* page) {
     UiKit::Rounded(frame, Theme::Inset, 16);
     GameObject* picture = UiKit::Node("Picture", frame->transform(), {0, 0}, {224, 126});
     UiKit::Fill(picture, Color::white());
-    GameObject* name = UiKit::LabelNode("GameName", t, {-20, 26}, {380, 70}, 40, Theme::TextPrimary, {}, true);
-    GameObject* gift = UiKit::Node("Gift", t, {-20, -40}, {300, 56});
+    GameObject* name = UiKit::LabelNode("GameName", t, {-45, 26}, {330, 70}, 40, Theme::TextPrimary, {}, true);
+    GameObject* gift = UiKit::Node("Gift", t, {-45, -40}, {300, 56});
     UiKit::Coin("Coin", gift->transform(), {-40, 0}, 48);
     GameObject* reward = UiKit::LabelNode("Reward", gift->transform(), {30, 0}, {100, 56}, 40, Theme::Gold, {}, true);
     gift->SetActive(false);
@@ -106,7 +106,10 @@ void PromotionBanner(LobbyUIManager& lobby, Transform* page) {
     presenter->GameNameText = name->GetComponent<Text>();
     presenter->Gift = gift;
     presenter->RewardText = reward->GetComponent<Text>();
-    presenter->MoreGames = UiKit::MakeButton("Button_MoreGames", t, {320, 0}, {270, 116}, Theme::Accent, TextIds::UI_MoreGames);
+    Button* more = UiKit::MakeButton("Button_MoreGames", t, {295, 0}, {330, 116}, Theme::Accent, TextIds::UI_MoreGames);
+    // A smaller caption: the banner is one row, and some languages need two words or more.
+    more->gameObject()->transform()->Find("Face/Label")->gameObject()->GetComponent<Text>()->fontSize = 38;
+    presenter->MoreGames = more;
     lobby.CrossPromotion = presenter;
 }
 
