@@ -115,19 +115,30 @@ bool LocalGameService::Authenticate(AuthCallback callback, std::string& error) {
         error = "LocalGameService: the sign-in could not start";
         return false;
     }
+    // As a platform's sign-in, the answer comes later (here: on the next
+    // frame), so the caller may go on with what it does next meanwhile.
+    GameServiceCommon::DoDealyedAction([alive = std::weak_ptr<LocalGameService*>(alive_), callback = std::move(callback)] {
+        if (const auto self = alive.lock()) (*self)->FinishAuthentication(callback);
+    });
+    return true;
+}
+
+void LocalGameService::FinishAuthentication(const AuthCallback& callback) {
     std::string problem;
-    const bool bSignedIn = authOutcome_ == AuthOutcome::SignIn && LoadOrCreateProfile(problem);
-    if (authOutcome_ == AuthOutcome::Fail) problem = "the sign-in was turned down";
-    bAuthenticated_ = bSignedIn;
-    if (bSignedIn) {
-        unkeptSeconds_ = 0.0;
-        EnsurePlayTimeCounter();
-        Log("signed in as " + profile_.PlayerId);
-    } else {
-        Log("sign-in failed: " + problem);
+    bool bSignedIn = bAuthenticated_;
+    if (!bSignedIn) {
+        bSignedIn = authOutcome_ == AuthOutcome::SignIn && LoadOrCreateProfile(problem);
+        if (authOutcome_ != AuthOutcome::SignIn) problem = "the sign-in was turned down";
+        bAuthenticated_ = bSignedIn;
+        if (bSignedIn) {
+            unkeptSeconds_ = 0.0;
+            EnsurePlayTimeCounter();
+            Log("signed in as " + profile_.PlayerId);
+        } else {
+            Log("sign-in failed: " + problem);
+        }
     }
     if (callback) callback(bSignedIn, problem);
-    return true;
 }
 
 void LocalGameService::EnsurePlayTimeCounter() {

@@ -8,7 +8,8 @@
 //   profile's best scores shared through the cloud folder (CloudPlayerScores);
 // - its own achievement and leaderboard screens (GameServiceScreen);
 // - saved games in the cloud folder (LocalSavedGames).
-// Everything answers at once, on the main thread.
+// A sign-in answers on the next frame, as a platform's sign-in screen does
+// later; everything else answers at once. All on the main thread.
 
 #include <cstdint>
 #include <memory>
@@ -63,6 +64,7 @@ public:
     static constexpr float kKeepPlayTimeSeconds = 30.0f;
 
 private:
+    void FinishAuthentication(const AuthCallback& callback);
     bool LoadOrCreateProfile(std::string& error);
     bool KeepProfile();
     void EnsurePlayTimeCounter();

@@ -89,15 +89,23 @@ protected:
         GameServiceManager::Instance().Initialize(nullptr, nullptr, EServiceFlag::CloudSave);
         std::optional<EResult> signedIn;
         GameServiceManager::Instance().Login([&](EResult r) { signedIn = r; });
+        Await(signedIn);
         ASSERT_EQ(signedIn, EResult::Success);
     }
 
     static GameServiceImpl& Service() { return *GameServiceManager::Instance().Service(); }
 
+    // Runs frames until the answer has come (a sign-in answers on the next frame).
+    template <typename T>
+    void Await(const std::optional<T>& answer) {
+        for (int i = 0; i < 10 && !answer; ++i) driver.RunFrames(1);
+    }
+
     std::optional<EResult> Save() {
         std::optional<EResult> result;
         Service().SaveToCloud(GameInfo::Instance().MakeSaveData(), std::string(GameInfo::SAVE_DATA),
                               [&](EResult r) { result = r; });
+        Await(result);
         return result;
     }
 
@@ -108,6 +116,7 @@ protected:
             result = r;
             bApplied = r == EResult::Success && !data.empty() && GameInfo::Instance().ParseAndSaveData(data);
         });
+        Await(result);
         return result;
     }
 

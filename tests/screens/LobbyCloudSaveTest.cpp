@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "LobbyFixture.h"
+#include "frame/AppInit.h"
 #include "platform/ScopedTempDir.h"
 #include "platform/paths.h"
 #include "screens/StagePresenter.h"
@@ -111,6 +112,29 @@ TEST_F(LobbyCloudSaveTest, ARefusedCopyShowsTheFailureAndChangesNothing) {
         Popups().PressPopupButton(eButton::Option_Load_Fail, true);
         driver.RunFrames(2);
     }
+}
+
+// Where sign-in asks first (as on a phone), a save without sign-in asks with the
+// start-up's prompt; accepting it signs in once and the save goes on.
+TEST_F(LobbyCloudSaveTest, WhereSignInPromptsAnAcceptedPromptSignsInAndSaves) {
+    GameServiceSettings prompting;
+    prompting.LoginPrompts = true;
+    GameServiceSettings::Install(prompting);
+    AppInit::MakeCallbacks();
+    GameServiceManager::ResetInstance();
+    GameServiceManager& service = GameServiceManager::Instance();
+    service.Initialize(AppInit::showLoginRetryAction, AppInit::showLoginNeededAction, EServiceFlag::CloudSave);
+    service.SetLoginEnabled(false);
+
+    Confirm("Button_Save_Aos", eButton::Option_Save);
+    ASSERT_NE(Popups().Popup(eButton::LogIn_try), nullptr);
+    EXPECT_FALSE(fs::exists(Cloud() / "Plexor.dat"));
+    ASSERT_TRUE(Popups().PressPopupButton(eButton::LogIn_try, true));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(service.IsLogin()) << "signed in, and not signed out again by the sign-in button's own press";
+    EXPECT_TRUE(service.LoginEnabled());
+    EXPECT_NE(Popups().Popup(eButton::Option_Save_Success), nullptr);
+    EXPECT_TRUE(fs::exists(Cloud() / "Plexor.dat"));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ protected:
     std::optional<EResult> SaveToCloud(const std::string& data) {
         saved_.reset();
         Service().SaveToCloud(data, kGame, [this](EResult r) { saved_ = r; });
+        Await(saved_);
         return saved_;
     }
     std::optional<EResult> saved_;
@@ -56,6 +57,7 @@ protected:
     std::optional<Loaded> LoadFromCloud() {
         std::optional<Loaded> loaded;
         Service().LoadFromCloud(kGame, [&](EResult r, const std::string& text) { loaded = Loaded{r, text}; });
+        Await(loaded);
         return loaded;
     }
     // A copy as another install would have committed it.
@@ -121,7 +123,7 @@ TEST_F(CloudSaveTest, LoadingWithNoCloudFileAnswersNotExistFile) {
 TEST_F(CloudSaveTest, TheProfileIsMadeAtTheFirstSignInAndKeptInTheSaveFolder) {
     Start();
     EXPECT_FALSE(fs::exists(LocalPlayerProfile::File()));
-    Manager().Login(nullptr);
+    ASSERT_EQ(SignIn(), EResult::Success);
     ASSERT_TRUE(Manager().IsLogin());
     const std::string id = Local().Profile().PlayerId;
     EXPECT_TRUE(IsPlayerId(id));
@@ -133,15 +135,15 @@ TEST_F(CloudSaveTest, TheProfileIsMadeAtTheFirstSignInAndKeptInTheSaveFolder) {
     EXPECT_FALSE(Manager().IsLogin());
     EXPECT_EQ(Service().GetName(), "");
     Start();  // the next run of the game
-    Manager().Login(nullptr);
+    SignIn();
     EXPECT_EQ(Local().Profile().PlayerId, id);
 }
 
 TEST_F(CloudSaveTest, PlayedTimeCountsOnlyWhileSignedInAndGoesWithEachCommit) {
     Start();
     driver.RunSeconds(2.0f);
-    Manager().Login(nullptr);
-    EXPECT_EQ(Local().PlayedMs(), 0);
+    ASSERT_EQ(SignIn(), EResult::Success);
+    EXPECT_LE(Local().PlayedMs(), 20) << "counted from the sign-in";
     driver.RunSeconds(3.0f);
     EXPECT_NEAR(static_cast<double>(Local().PlayedMs()), 3000.0, 40.0);
     ASSERT_EQ(SaveToCloud(kPayload), EResult::Success);
@@ -221,6 +223,7 @@ TEST_F(CloudSaveTest, OnlyPlainFilesOfTheFolderAreSavedGames) {
 
     std::optional<EResult> result;
     Service().SaveToCloud(kPayload, "../escape.dat", [&](EResult r) { result = r; });
+    Await(result);
     EXPECT_EQ(result, EResult::Fail);
     EXPECT_FALSE(fs::exists(temp_.Path() / "escape.dat"));
 }

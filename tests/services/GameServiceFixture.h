@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,20 @@ protected:
     void StartScripted() {
         Start();
         GameServicePlatform::Activate(std::make_unique<ScriptedPlatform>(platform));
+    }
+
+    // Runs frames until the answer has come (a sign-in answers on the next frame).
+    template <typename T>
+    bool Await(const std::optional<T>& answer, int frames = 10) {
+        for (int i = 0; i < frames && !answer; ++i) driver.RunFrames(1);
+        return answer.has_value();
+    }
+    // Signs in as the option page's button does, and waits for the answer.
+    std::optional<EResult> SignIn() {
+        std::optional<EResult> result;
+        Manager().Login([&result](EResult r) { result = r; });
+        Await(result);
+        return result;
     }
 
     static GameServiceManager& Manager() { return GameServiceManager::Instance(); }

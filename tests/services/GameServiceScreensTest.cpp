@@ -39,8 +39,7 @@ protected:
         InstallLocalClock(std::make_unique<ManualLocalClock>(day));
         GameTextManager::Instance()._language = ELanguage::English;
         Start();
-        Manager().Login(nullptr);
-        ASSERT_TRUE(Manager().IsLogin());
+        ASSERT_EQ(SignIn(), EResult::Success);
     }
     static void Report(const std::string& id, double percent) { Local().ReportProgress(id, percent, nullptr); }
 
