@@ -91,6 +91,7 @@ bool StartOneStage(const BootOptions& boot, eStageType type, int index, const st
 int RunWindowMode(const CommandLine& options, const char* executable) {
     BootOptions boot;
     boot.saveDir = options.saveDir;
+    boot.cloudDir = options.cloudDir;
     boot.seed = options.seed;
     boot.language = options.lang;
     boot.registerContent = RegisterAllContent;

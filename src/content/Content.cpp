@@ -4,6 +4,7 @@
 #include "content/ActingPrefabs.h"
 #include "content/BaseScene.h"
 #include "content/CutJoinPrefabs.h"
+#include "content/GameServicePrefabs.h"
 #include "content/GameScene.h"
 #include "content/LineMapPrefabs.h"
 #include "content/LobbyScene.h"
@@ -21,6 +22,7 @@ void RegisterAllContent() {
     RegisterBaseScene();
     RegisterHudPrefabs();
     RegisterPopupContent();
+    RegisterGameServicePrefabs();
     // Compiled stage maps load by name from the data folder.
     MapPrefab::RegisterMapPrefabLoader();
 }

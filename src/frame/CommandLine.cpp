@@ -49,6 +49,7 @@ std::string CommandLineHelp() {
            "      --yes                  download without asking\n"
            "  --data-dir DIR             where the game's data folder is\n"
            "  --save-dir DIR             where progress is kept\n"
+           "  --cloud-dir DIR            the folder that stands for the cloud save (see docs/game-service.md)\n"
            "  --lang CODE                language (ko, en, ja, zh_CN, zh_TW, de, fr, es, pt, ru, it, id, th, tr, ar)\n"
            "  --seed N                   seed of the random source\n"
            "  --windowed WxH | --fullscreen\n"
@@ -58,6 +59,7 @@ std::string CommandLineHelp() {
            "  window size, event log     $XDG_STATE_HOME/lineclaim (default ~/.local/state/lineclaim)\n"
            "  downloaded content         $XDG_CACHE_HOME/lineclaim (default ~/.cache/lineclaim)\n"
            "  with --save-dir DIR        all three in DIR (downloaded content in DIR/cache)\n"
+           "  cloud save                 cloud/ in the progress folder, or --cloud-dir DIR\n"
            "  game data                  next to the executable or in <prefix>/share/lineclaim/data\n";
 }
 
@@ -95,6 +97,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--script") need(i, a, o.scriptFile);
         else if (a == "--data-dir") need(i, a, o.dataDir);
         else if (a == "--save-dir") need(i, a, o.saveDir);
+        else if (a == "--cloud-dir") need(i, a, o.cloudDir);
         else if (a == "--lang") {
             // Checked here, before any device or data is opened.
             ELanguage language;

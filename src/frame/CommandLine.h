@@ -21,6 +21,7 @@ struct CommandLine {
     bool json = false;
     bool fullscreen = false;
     std::string dataDir, saveDir, lang;
+    std::string cloudDir;     // --cloud-dir: the folder standing for the cloud save
     std::optional<unsigned long long> seed;
     float timeLimit = 300.0f;  // --time-limit: game seconds before a headless run gives up
     std::string contentUrl;    // --update-content: the content manifest's address

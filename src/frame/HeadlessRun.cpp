@@ -188,6 +188,7 @@ HeadlessOptions HeadlessOptionsFrom(const CommandLine& options) {
     run.scriptFile = options.scriptFile;
     run.dataDir = options.dataDir;
     run.saveDir = options.saveDir;
+    run.cloudDir = options.cloudDir;
     run.seed = options.seed;
     run.lang = options.lang;
     run.timeLimit = options.timeLimit;

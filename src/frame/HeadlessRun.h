@@ -23,6 +23,7 @@ struct HeadlessOptions {
     std::optional<std::string> scriptText;  // the script itself (scriptFile then only names it)
     std::filesystem::path dataDir;      // the data folder (tables, maps)
     std::filesystem::path saveDir;      // empty: a temporary folder removed after the run
+    std::filesystem::path cloudDir;     // the cloud save's folder; empty: "cloud" in the save folder
     bool inMemoryStore = false;         // keep nothing on disk at all (benchmarks)
     std::optional<uint64_t> seed;       // the random source; a fixed default without one
     std::string lang;                   // a language code ("ko", "pt_BR"); empty keeps the stored choice

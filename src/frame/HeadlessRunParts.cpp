@@ -105,6 +105,7 @@ bool PrepareRun(const HeadlessOptions& options, const std::filesystem::path& sav
     BootOptions boot;
     boot.dataDir = options.dataDir;
     boot.saveDir = saveDir;
+    boot.cloudDir = options.cloudDir;
     boot.inMemoryStore = options.inMemoryStore;
     boot.seed = options.seed;
     boot.language = options.lang;

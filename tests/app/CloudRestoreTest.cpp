@@ -1,8 +1,9 @@
 // A cloud copy of the progress written by one install restores on another:
 // two stages won with save folder A and cloud folder C, saved; a new install
 // with an empty save folder B and the same C loads it, and its store then holds
-// A's stages, stars, coins and characters. A payload that is refused changes
-// nothing.
+// A's stages, stars, coins and characters, through the game state and through
+// the option page of whole games played headless. A payload that is refused
+// changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,41 @@ TEST_F(CloudRestoreTest, ProgressSavedOnOneInstallIsRestoredOnAnother) {
     EXPECT_EQ(restored.characters, saved.characters);
     EXPECT_EQ(restored.stages, saved.stages);
     EXPECT_FALSE(restored.stages[2].first);
+}
+
+// The same through the screens, as a player does it: two whole games from the
+// start, each signing in on the option page, one saving and one loading.
+TEST_F(CloudRestoreTest, TheOptionPageOfAWholeGameSavesAndTheOneOfAnotherInstallLoads) {
+    Win(0, Folder("A"));
+    Win(1, Folder("A"));
+    auto wholeGame = [this](const fs::path& saveDir, const char* button, const char* question, const char* success) {
+        HeadlessOptions run;
+        run.fromStart = true;
+        run.scriptText = std::string("click Button_Option\nclick Button_Goggle_Option\nwait 0.5\n") + "click " +
+                         button + "\npress " + question + "\nwait 0.5\npress " + success + "\nwait 0.5\n";
+        run.dataDir = DataDir();
+        run.saveDir = saveDir;
+        run.cloudDir = Folder("C");
+        run.seed = 1;
+        run.timeLimit = 60.0f;
+        run.registerContent = RegisterAllContent;
+        const HeadlessReport report = RunHeadless(run);
+        EXPECT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
+        return report.popups;
+    };
+    EXPECT_EQ(wholeGame(Folder("A"), "Button_Save_Aos", "Option_Save", "Option_Save_Success"),
+              (std::vector<std::string>{"Option_Save", "Option_Save_Success"}));
+    EXPECT_EQ(wholeGame(Folder("B"), "Button_Load_Aos", "Option_Load", "Option_Load_Success"),
+              (std::vector<std::string>{"Option_Load", "Option_Load_Success"}));
+
+    Start(Folder("A"));
+    const Progress saved = Progress::Of(GameInfo::Instance());
+    ASSERT_TRUE(saved.stages[1].first);
+    Start(Folder("B"));
+    const Progress restored = Progress::Of(GameInfo::Instance());
+    EXPECT_EQ(restored.payload, saved.payload);
+    EXPECT_EQ(restored.stages, saved.stages);
+    EXPECT_EQ(restored.coins, saved.coins);
 }
 
 TEST_F(CloudRestoreTest, ARefusedPayloadChangesNothing) {

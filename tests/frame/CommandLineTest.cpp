@@ -38,6 +38,18 @@ TEST(CommandLineTest, TheWholeGameRunsFromTheStartWithOrWithoutAFirstStage) {
     }
 }
 
+TEST(CommandLineTest, TheCloudFolderGoesWithEveryMode) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--from-start", "--script", "s.txt", "--cloud-dir", "sync/lineclaim"},
+          std::vector<std::string>{"--screenshot", "out.png", "--cloud-dir", "sync/lineclaim"},
+          std::vector<std::string>{"--cloud-dir", "sync/lineclaim", "--save-dir", "s"}}) {
+        const CommandLineResult r = ParseCommandLine(args);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.options.cloudDir, "sync/lineclaim");
+    }
+    EXPECT_EQ(ParseCommandLine({"--cloud-dir"}).error, "--cloud-dir needs a value");
+}
+
 TEST(CommandLineTest, BadArgumentsAreNamed) {
     struct Case {
         std::vector<std::string> args;
