@@ -35,6 +35,10 @@ protected:
     void Update() override {
         if (const auto s = service.lock()) (*s)->CountPlayTime(Time::unscaledDeltaTime());
     }
+    // The world goes (the game quits, a run ends): the time counted is kept.
+    void OnDestroy() override {
+        if (const auto s = service.lock()) (*s)->KeepPlayedTime();
+    }
 };
 
 std::string TodayText() {
@@ -57,9 +61,7 @@ int64_t NowUnixMs() {
 
 LocalGameService::LocalGameService(Options options) : options_(options) {}
 
-LocalGameService::~LocalGameService() {
-    if (bAuthenticated_) KeepProfile();
-}
+LocalGameService::~LocalGameService() = default;
 
 LocalGameService* LocalGameService::Active() { return dynamic_cast<LocalGameService*>(GameServicePlatform::ActiveIfAny()); }
 
@@ -75,7 +77,9 @@ int64_t LocalGameService::PlayedMs() const {
 }
 
 bool LocalGameService::LoadOrCreateProfile(std::string& error) {
+    // Kept where it was found, whatever the save folder is later.
     const std::filesystem::path file = LocalPlayerProfile::File();
+    profileFile_ = file;
     std::string text, problem;
     const LocalFiles::ReadResult read = LocalFiles::ReadSmallFile(file, LocalProfileLimits::kMaxFileBytes, text, problem);
     if (read == LocalFiles::ReadResult::Read && LocalPlayerProfile::Parse(text, profile_, problem)) return true;
@@ -105,7 +109,8 @@ bool LocalGameService::KeepProfile() {
     profile_.PlayedMs = PlayedMs();
     unkeptSeconds_ = 0.0;
     std::string error;
-    if (LocalFiles::WriteFileAtomically(LocalPlayerProfile::File(), profile_.ToJson(), error)) return true;
+    if (profileFile_.empty()) return false;
+    if (LocalFiles::WriteFileAtomically(profileFile_, profile_.ToJson(), error)) return true;
     Debug::LogError("Player profile not kept: " + error);
     return false;
 }
@@ -152,6 +157,10 @@ void LocalGameService::CountPlayTime(float seconds) {
     if (!bAuthenticated_ || !(seconds > 0.0f)) return;
     unkeptSeconds_ += seconds;
     if (unkeptSeconds_ >= kKeepPlayTimeSeconds) KeepProfile();
+}
+
+void LocalGameService::KeepPlayedTime() {
+    if (bAuthenticated_ && unkeptSeconds_ > 0.0) KeepProfile();
 }
 
 void LocalGameService::SignOut() {

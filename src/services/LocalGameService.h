@@ -56,6 +56,8 @@ public:
     int64_t PlayedMs() const;
     // Counts real time while signed in (the keeper object calls it every frame).
     void CountPlayTime(float seconds);
+    // Writes the time counted so far to the profile.
+    void KeepPlayedTime();
     // The profile as it stands (empty before the first sign-in).
     const LocalPlayerProfile& Profile() const { return profile_; }
 
@@ -74,6 +76,7 @@ private:
     Options options_;
     LocalSavedGames savedGames_{*this};
     LocalPlayerProfile profile_;
+    std::filesystem::path profileFile_;  // where the profile was read or made
     bool bAuthenticated_ = false;
     double unkeptSeconds_ = 0.0;
     AuthOutcome authOutcome_ = AuthOutcome::SignIn;

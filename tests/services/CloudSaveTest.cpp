@@ -161,6 +161,21 @@ TEST_F(CloudSaveTest, PlayedTimeCountsOnlyWhileSignedInAndGoesWithEachCommit) {
     EXPECT_EQ(profile.PlayedMs, kept);
 }
 
+TEST_F(CloudSaveTest, ThePlayedTimeIsKeptWhereTheProfileWasFoundWhenTheWorldGoes) {
+    Start();
+    ASSERT_EQ(SignIn(), EResult::Success);
+    const fs::path file = LocalPlayerProfile::File();
+    driver.RunSeconds(2.0f);
+    // A run that ends puts the save folder back before its world goes.
+    SetUserDataDir(temp_.Path() / "elsewhere");
+    World::Reset();
+    LocalPlayerProfile profile;
+    std::string error;
+    ASSERT_TRUE(LocalPlayerProfile::Parse(ReadAll(file), profile, error)) << error;
+    EXPECT_NEAR(static_cast<double>(profile.PlayedMs), 2000.0, 40.0);
+    EXPECT_FALSE(fs::exists(temp_.Path() / "elsewhere")) << "nothing is written anywhere else";
+}
+
 TEST_F(CloudSaveTest, TheCopyWithTheLongestPlayedTimeWinsAndTheOthersStayAsTheyAre) {
     Start();
     PlaceCopy(kGame, 100000, 5000, "own");
