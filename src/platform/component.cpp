@@ -13,7 +13,6 @@ const std::string& Component::name() const {
     return owner_ ? owner_->name() : kNone;
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -23,6 +22,7 @@ void Component::SetEnabled(bool value) {
         World::Current().AwakeAndEnable(this);
     } else if (onEnableCalled_) {
         onEnableCalled_ = false;
+        World::Current().Reschedule(this);
         if (hasOnDisable_) OnDisable();
     }
 }

@@ -2,7 +2,7 @@
 // Behaviour attached to a GameObject. The engine calls the virtual hooks in the
 // frame order documented in engine.h; every hook is optional.
 
-#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/object.h"
@@ -26,7 +26,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     // Enabled and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;
 
     // Routines run on this component; they stop when it is destroyed or its
     // object is deactivated (disabling the component alone does not stop them).
@@ -66,7 +66,14 @@ private:
     // False when the class keeps the empty base hook (see GameObject::AddComponent).
     bool hasOnEnable_ = true;
     bool hasOnDisable_ = true;
-    size_t registryIndex_ = static_cast<size_t>(-1);
+    bool hasFixedUpdate_ = true;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
+    // Kept by the world (World::Reschedule): on the per-frame lists (it runs),
+    // or waiting for its Start.
+    bool running_ = false;
+    bool startQueued_ = false;
+    uint64_t creationOrder_ = 0;  // the update order
 };
 
 }  // namespace lc
@@ -75,6 +82,8 @@ private:
 
 namespace lc {
 inline Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+// Inline: walks of the UI and the contacts ask it of every component they pass.
+inline bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 template <typename T> T* Component::GetComponent() const { return owner_->template GetComponent<T>(); }
 template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->template GetComponentInChildren<T>(includeInactive);

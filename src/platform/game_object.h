@@ -92,9 +92,10 @@ private:
     GameObject(std::string name, int scene);
     void AttachComponent(std::unique_ptr<Component> comp);
     static bool IsComponentDestroying(const Component* c);
-    // Notes which of OnEnable/OnDisable the class leaves as the empty base hook,
-    // so that activating pooled objects skips those calls. A class that
-    // redeclares a hook (even without access from here) counts as having it.
+    // Notes which of OnEnable/OnDisable and the per-frame hooks the class leaves
+    // as the empty base hook, so that activating pooled objects skips those
+    // calls and the frame phases walk only the components that do something. A
+    // class that redeclares a hook (even without access from here) counts as having it.
     template <typename T> static void MarkInheritedHooks(Component* c);
     void CollectDepthFirst(std::vector<const GameObject*>& out, bool includeInactive) const;
     // Recomputes the cached flag from the object's own flags and its parent's,
@@ -129,6 +130,12 @@ template <typename T> void GameObject::MarkInheritedHooks(Component* c) {
         c->hasOnEnable_ = !std::is_same_v<decltype(&T::OnEnable), BaseHook>;
     if constexpr (requires { &T::OnDisable; })
         c->hasOnDisable_ = !std::is_same_v<decltype(&T::OnDisable), BaseHook>;
+    if constexpr (requires { &T::FixedUpdate; })
+        c->hasFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), BaseHook>;
+    if constexpr (requires { &T::Update; })
+        c->hasUpdate_ = !std::is_same_v<decltype(&T::Update), BaseHook>;
+    if constexpr (requires { &T::LateUpdate; })
+        c->hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), BaseHook>;
 }
 
 template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const {

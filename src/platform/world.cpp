@@ -113,9 +113,7 @@ void World::MoveToScene(GameObject* root, int sceneHandle) {
 }
 
 void World::RegisterComponent(Component* c) {
-    c->registryIndex_ = behaviours_.size();
-    behaviours_.push_back(c);
-    awaitingStart_.push_back(Ref<Component>(c));
+    c->creationOrder_ = nextCreationOrder_++;
     if (constructionDepth_ > 0) {
         pendingAwake_.push_back(Ref<Component>(c));
         return;
@@ -124,9 +122,32 @@ void World::RegisterComponent(Component* c) {
 }
 
 void World::UnregisterComponent(Component* c) {
-    if (c->registryIndex_ < behaviours_.size() && behaviours_[c->registryIndex_] == c)
-        behaviours_[c->registryIndex_] = nullptr;
-    c->registryIndex_ = static_cast<size_t>(-1);
+    // Deleted without being destroyed first (the world torn down).
+    if (c->running_) SetRunning(c, false);
+}
+
+void World::Reschedule(Component* c) {
+    // OnEnable has run and OnDisable not since: enabled on an active object.
+    const bool enabled = c->onEnableCalled_ && !c->destroying_;
+    if (!c->started_) {
+        if (enabled && !c->startQueued_) {
+            c->startQueued_ = true;
+            startQueue_.emplace_back(c);
+        }
+        return;
+    }
+    if (enabled != c->running_) SetRunning(c, enabled);
+}
+
+void World::SetRunning(Component* c, bool running) {
+    c->running_ = running;
+    const uint64_t order = c->creationOrder_;
+    for (auto [has, list] : {std::pair{c->hasFixedUpdate_, &fixedUpdates_}, std::pair{c->hasUpdate_, &updates_},
+                             std::pair{c->hasLateUpdate_, &lateUpdates_}}) {
+        if (!has) continue;
+        if (running) list->Add(c, order);
+        else list->Remove(order);
+    }
 }
 
 namespace {
@@ -167,6 +188,7 @@ inline void World::EnableIfDue(Component* c) {
     const GameObject* go = c->gameObject();
     if (c->enabled_ && !c->onEnableCalled_ && !c->destroying_ && go && go->activeInHierarchy()) {
         c->onEnableCalled_ = true;
+        Reschedule(c);
         if (c->hasOnEnable_) Guarded(c, [](Component* x) { x->OnEnable(); });
     }
 }
@@ -253,6 +275,7 @@ inline void World::DeactivateInWalk(Component* c) {
     if (!c->gameObject()->activeInHierarchy() && routines_.MayOwnRoutines(c->SlotIndex())) routines_.StopAll(c);
     if (c->onEnableCalled_ && !c->gameObject()->activeInHierarchy()) {
         c->onEnableCalled_ = false;
+        Reschedule(c);
         if (c->hasOnDisable_) Guarded(c, [](Component* x) { x->OnDisable(); });
     }
 }
@@ -279,6 +302,7 @@ inline void World::DeactivateInWalk(Component* c) {
             AwakeAndEnable(c);
         } else if (active && c->enabled_ && !c->onEnableCalled_ && !c->destroying_) {
             c->onEnableCalled_ = true;
+            Reschedule(c);
             if (!c->hasOnEnable_) continue;
             walk.at = go;
             walk.index = static_cast<size_t>(it - first);
@@ -345,44 +369,40 @@ void World::OnHierarchyActivityChanged(GameObject* root, bool wasActive) {
 }
 
 void World::RunPendingStarts() {
-    if (awaitingStart_.empty()) return;
-    // Components that cannot start yet (inactive, disabled) wait for a later call;
-    // ones added by a Start hook are looked at in the next call.
-    std::vector<Ref<Component>> waiting;
-    waiting.swap(awaitingStart_);
-    for (size_t i = 0; i < waiting.size(); ++i) {
-        Component* c = waiting[i].Get();
-        if (!c || c->started_ || c->destroying_) continue;
-        if (!c->awoken_ || !c->isActiveAndEnabled()) {
-            awaitingStart_.push_back(waiting[i]);
-            continue;
-        }
+    if (startQueue_.empty()) return;
+    // Ones that become due during these Start calls wait for the next call.
+    std::vector<Ref<Component>> due;
+    due.swap(startQueue_);
+    // In creation order, as the phases run.
+    auto order = [](const Ref<Component>& r) {
+        const Component* c = r.Get();
+        return c ? c->creationOrder_ : 0;
+    };
+    if (due.size() > 1) std::stable_sort(due.begin(), due.end(), [&](auto& a, auto& b) { return order(a) < order(b); });
+    for (const Ref<Component>& r : due) {
+        Component* c = r.Get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        // One disabled or deactivated since is queued again when it is enabled again.
+        if (c->started_ || c->destroying_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         Guarded(c, [](Component* x) { x->Start(); });
+        if (Component* alive = r.Get()) Reschedule(alive);
     }
 }
 
-void World::RunPhase(void (*call)(Component*)) {
-    // Components added during the phase join from the next one.
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (!c || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
-        Guarded(c, call);
-    }
+void World::RunPhase(PhaseList& list, void (*call)(Component*)) {
+    // Components added during the phase join from the next one. The list holds
+    // exactly the components that run (Reschedule), so a visit needs no look at
+    // the object: a pool's worth of still objects stays out of the cache.
+    list.Walk(nextCreationOrder_, [&](Component* c) {
+        if (c->enabled_ && !c->destroying_) Guarded(c, call);
+    });
 }
 
-void World::RunFixedUpdate() { RunPhase([](Component* c) { c->FixedUpdate(); }); }
-void World::RunUpdate() { RunPhase([](Component* c) { c->Update(); }); }
-void World::RunLateUpdate() { RunPhase([](Component* c) { c->LateUpdate(); }); }
-
-void World::ForEachActive(const std::function<void(Component*)>& fn) {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && !c->destroying_ && c->isActiveAndEnabled()) fn(c);
-    }
-}
+void World::RunFixedUpdate() { RunPhase(fixedUpdates_, [](Component* c) { c->FixedUpdate(); }); }
+void World::RunUpdate() { RunPhase(updates_, [](Component* c) { c->Update(); }); }
+void World::RunLateUpdate() { RunPhase(lateUpdates_, [](Component* c) { c->LateUpdate(); }); }
 
 void World::QueueDestroy(GameObject* go) {
     if (!go || go->destroyPending_) return;
@@ -396,6 +416,7 @@ void World::QueueDestroy(GameObject* go) {
 void World::QueueDestroy(Component* c) {
     if (!c || c->destroying_) return;
     c->destroying_ = true;
+    Reschedule(c);
     routines_.StopAll(c);
     if (c->onEnableCalled_) {
         c->onEnableCalled_ = false;
@@ -427,6 +448,7 @@ void World::DestroyNow(GameObject* go) {
         routines_.StopAll(c);
         const bool wasAwake = c->awoken_;
         c->destroying_ = true;
+        Reschedule(c);
         if (wasAwake) Guarded(c, [](Component* x) { x->OnDestroy(); });
     }
     if (!alive) return;
@@ -474,8 +496,6 @@ void World::ProcessDestroyQueue() {
         for (auto& r : objs)
             if (GameObject* g = r.Get()) DestroyNow(g);
     }
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
 }
 
 }  // namespace lc

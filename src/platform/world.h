@@ -3,13 +3,14 @@
 // hierarchy and update order, runs the lifecycle hooks and the deferred
 // destruction, and holds the routine scheduler and the loaded scenes.
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/phase_list.h"
 #include "platform/routine.h"
 
 namespace lc {
@@ -51,20 +52,32 @@ public:
     int CreationScene() const { return creationScene_; }
     void SetCreationScene(int handle) { creationScene_ = handle; }
 
-    // Frame phases, driven by Engine.
+    // Frame phases, driven by Engine. Each walks only the components that run
+    // and have the hook, in creation order; Start is due only for components
+    // that became active and enabled since the last call.
     void RunPendingStarts();
     void RunFixedUpdate();
     void RunUpdate();
     void RunLateUpdate();
     void ProcessDestroyQueue();
-    // Calls fn for every active, enabled, started component (update order).
-    void ForEachActive(const std::function<void(Component*)>& fn);
+    // What the next frame will look at: components due to start, and the
+    // components on the list of each per-frame hook.
+    struct Schedule {
+        size_t startsDue, fixedUpdates, updates, lateUpdates;
+    };
+    Schedule Scheduled() const {
+        return {startQueue_.size(), fixedUpdates_.size(), updates_.size(), lateUpdates_.size()};
+    }
 
     // Internal: used by GameObject and Component.
     void Adopt(std::unique_ptr<GameObject> go);
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
     void AwakeAndEnable(Component* c);
+    // To be called after a component's OnEnable/OnDisable state, Start or
+    // destruction changed: queues it for its Start, or puts it on or off the
+    // per-frame lists.
+    void Reschedule(Component* c);
     void OnHierarchyActivityChanged(GameObject* root, bool wasActive);
     // To be called before anything changes the shape of the hierarchy (a list of
     // children or of components, or a destruction): activity changes in progress
@@ -96,7 +109,9 @@ public:
 private:
     struct Walk;
     static World& CreateCurrent();
-    void RunPhase(void (*call)(Component*));
+    void RunPhase(PhaseList& list, void (*call)(Component*));
+    // Puts a started component on or off the lists of the hooks it has.
+    void SetRunning(Component* c, bool running);
     // Runs Awake once; false when the component did not survive it.
     bool Awaken(Component* c);
     // Runs OnEnable when the component is enabled on an active object and it has not run yet.
@@ -116,11 +131,13 @@ private:
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> roots_;
-    std::vector<Component*> behaviours_;
+    // The components that run, one list per per-frame hook.
+    PhaseList fixedUpdates_, updates_, lateUpdates_;
+    uint64_t nextCreationOrder_ = 0;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<Ref<Component>> pendingAwake_;
-    std::vector<Ref<Component>> awaitingStart_;  // registered, not started yet
+    std::vector<Ref<Component>> startQueue_;  // became active and enabled, not started yet
     int constructionDepth_ = 0;
     int creationScene_ = 0;
     bool tearingDown_ = false;
