@@ -1,6 +1,9 @@
 #include "platform/camera.h"
 
+#include <vector>
+
 #include "platform/game_object.h"
+#include "platform/world.h"
 
 namespace lc {
 
@@ -27,7 +30,30 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
     return Ray{origin, Vector3{0, 0, 1}};
 }
 
+namespace {
+// Every camera there is, so that finding the main one seldom walks the scenes.
+std::vector<Camera*>& AllCameras() {
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
+bool InLoadedScene(const GameObject* go) {
+    const World::SceneRecord* scene = World::Current().FindScene(go->sceneHandle());
+    return go->sceneHandle() == World::kKeptScene || (scene && scene->loaded);
+}
+}  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(AllCameras(), this); }
+
 Camera* Camera::main() {
+    // One camera that can show anything is the answer whatever the order of the scenes.
+    Camera* only = nullptr;
+    int candidates = 0;
+    for (Camera* cam : AllCameras())
+        if (cam->isActiveAndEnabled() && InLoadedScene(cam->gameObject()) && ++candidates == 1) only = cam;
+    if (candidates <= 1) return only;
     Camera* first = nullptr;
     for (Camera* cam : GameObject::FindObjectsOfType<Camera>()) {
         if (!cam->isActiveAndEnabled()) continue;

@@ -43,6 +43,9 @@ public:
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
     int depth = 0;
 
+    Camera();
+    ~Camera() override;
+
     // Width / height of the screen.
     float aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
     // z of the screen point is the distance in front of the camera.

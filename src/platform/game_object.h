@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/component_cast.h"
 #include "platform/object.h"
 
 namespace lc {
@@ -56,13 +57,13 @@ public:
     }
     template <typename T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroying(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsComponentDestroying(c.get())) return t;
         return nullptr;
     }
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroying(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsComponentDestroying(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this object first; inactive objects are skipped unless asked.

@@ -2,8 +2,6 @@
 
 namespace lc {
 
-float Time::time() { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
-float Time::deltaTime() { return inFixedStep_ ? fixedDelta_ : static_cast<float>(delta_); }
 float Time::unscaledTime() { return static_cast<float>(unscaledTime_); }
 float Time::unscaledDeltaTime() { return static_cast<float>(unscaledDelta_); }
 float Time::fixedTime() { return static_cast<float>(fixedTime_); }

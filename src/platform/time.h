@@ -9,8 +9,9 @@ namespace lc {
 class Time {
 public:
     // Scaled game time; inside a physics step, the time of that step.
-    static float time();
-    static float deltaTime();  // inside a physics step: fixedDeltaTime
+    static float time() { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
+    // Inside a physics step: fixedDeltaTime.
+    static float deltaTime() { return inFixedStep_ ? fixedDelta_ : static_cast<float>(delta_); }
     static float unscaledTime();
     static float unscaledDeltaTime();
     static float fixedDeltaTime() { return fixedDelta_; }

@@ -15,6 +15,7 @@ struct Affine2 {
     static Affine2 Translate(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     // Rotation by `degrees` counter-clockwise, then scale, as a Transform applies them.
     static Affine2 RotateScale(float degrees, Vector2 s) {
+        if (degrees == 0.0f && !std::signbit(degrees)) return {s.x, 0.0f * s.x, -0.0f * s.y, s.y};  // cos 0, sin 0
         const float r = degrees * Mathf::Deg2Rad;
         const float cs = std::cos(r), sn = std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, 0, 0};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/camera.h"
+#include "platform/component_cast.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
@@ -24,7 +25,7 @@ template <typename H>
 GameObject* FindHandler(GameObject* from) {
     for (GameObject* go = from; go; go = go->transform()->parent() ? go->transform()->parent()->gameObject() : nullptr)
         for (const auto& c : go->components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return go;
+            if (ComponentCast<H>(c.get()) && c->isActiveAndEnabled()) return go;
     return nullptr;
 }
 
@@ -35,9 +36,9 @@ void Send(GameObject* target, Fn fn) {
     if (!target) return;
     std::vector<Ref<Component>> handlers;
     for (const auto& c : target->components())
-        if (dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
+        if (ComponentCast<H>(c.get())) handlers.emplace_back(c.get());
     for (Ref<Component>& r : handlers)
-        if (Component* c = r.Get(); c && c->isActiveAndEnabled()) fn(dynamic_cast<H*>(c));
+        if (Component* c = r.Get(); c && c->isActiveAndEnabled()) fn(ComponentCast<H>(c));
 }
 
 bool IsRaycastTarget(const UiDrawItem& item) {

@@ -1,5 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
+#include <cmath>
+
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/ui/canvas.h"
@@ -7,9 +9,18 @@
 namespace lc {
 namespace {
 
+// The rotation every widget starts with, to the bit (no negative zeros).
+bool Unrotated(const Quaternion& q) {
+    return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && !std::signbit(q.x) && !std::signbit(q.y) &&
+           !std::signbit(q.z);
+}
+
 Affine2 LocalMap(const Transform* t, Vector2 pivotPos) {
     const Vector3 s = t->localScale();
-    return Affine2::Translate(pivotPos) * Affine2::RotateScale(t->localEulerAngles().z, {s.x, s.y});
+    // Most widgets are never turned: their angle is exactly 0, which spares
+    // working it out of the quaternion on every resolve.
+    const float degrees = Unrotated(t->localRotation()) ? 0.0f : t->localEulerAngles().z;
+    return Affine2::Translate(pivotPos) * Affine2::RotateScale(degrees, {s.x, s.y});
 }
 
 // The nearest ancestor that takes part in UI layout (a RectTransform or a canvas).

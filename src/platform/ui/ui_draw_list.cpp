@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/component_cast.h"
 #include "platform/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -32,8 +33,8 @@ void Visit(const GameObject* go, Context ctx, std::vector<UiDrawItem>& out) {
     for (const auto& c : go->components()) {
         if (!c->enabled()) continue;
         UiDrawItem item{nullptr, nullptr, ctx.space, ctx.clipped, ctx.clip, ctx.alpha, ctx.blocksRaycasts};
-        if (auto* img = dynamic_cast<Image*>(c.get())) item.image = img;
-        else if (auto* txt = dynamic_cast<Text*>(c.get())) item.text = txt;
+        if (auto* img = ComponentCast<Image>(c.get())) item.image = img;
+        else if (auto* txt = ComponentCast<Text>(c.get())) item.text = txt;
         else continue;
         out.push_back(item);
     }
