@@ -61,12 +61,25 @@ bool CheckPoints(const MapFileData& d, std::string& fault) {
     return true;
 }
 
+// Positions in an order that agrees with ==, for finite ones (CheckPoints has
+// made sure every point's is).
+bool Before(const Vector3& a, const Vector3& b) {
+    if (a.x != b.x) return a.x < b.x;
+    if (a.y != b.y) return a.y < b.y;
+    return a.z < b.z;
+}
+
 bool CheckLists(const MapFileData& d, std::string& fault) {
+    // Looked up, not scanned: big maps have thousands of joints.
+    std::vector<Vector3> positions;
+    positions.reserve(d.LinePointList.size());
+    for (const LinePoint& p : d.LinePointList) positions.push_back(p.CurrentPoint);
+    std::sort(positions.begin(), positions.end(), Before);
     for (size_t i = 0; i < d.JointPoint.size(); ++i) {
         const Vector3 j = d.JointPoint[i];
-        bool onPoint = std::any_of(d.LinePointList.begin(), d.LinePointList.end(),
-                                   [&](const LinePoint& p) { return p.CurrentPoint == j; });
-        if (!Finite(j) || !onPoint) return Fault(fault, At("joint", i) + " is not the position of a line point");
+        auto at = std::lower_bound(positions.begin(), positions.end(), j, Before);
+        const bool onPoint = Finite(j) && at != positions.end() && *at == j;
+        if (!onPoint) return Fault(fault, At("joint", i) + " is not the position of a line point");
     }
     auto allFinite = [](const std::vector<Vector3>& v) { return std::all_of(v.begin(), v.end(), Finite); };
     if (!allFinite(d.RawPosList) || !allFinite(d.PosList)) return Fault(fault, "a construction position is not finite");

@@ -19,6 +19,11 @@ constexpr float kReachesEnd = 0.12f;
 constexpr float kMaxStep = 0.2f;
 // Joints and branches belong to the junction within this distance.
 constexpr float kAtJunction = 0.1f;
+// Cells of the indexes of points and junctions: a junction's neighbourhood
+// touches at most four. The box looked through is a little wider than the
+// neighbourhood, so that rounding at its edge loses nothing.
+constexpr float kCell = 0.25f;
+constexpr Vector2 kNear{kAtJunction * 1.01f, kAtJunction * 1.01f};
 
 Vector2 Flat(const Vector3& v) { return {v.x, v.y}; }
 
@@ -35,10 +40,12 @@ public:
 
     std::vector<StageProblem> Run() {
         BuildChains();
+        for (const EmittedLine& line : mesh_.lines) nearest_.emplace_back(line.centreline, kOnLine);
         AssignLines();
         for (const Chain& c : chains_) CheckChain(c);
         CheckLinesCovered();
         junctions_ = FindJunctions(source_);
+        IndexPlaces();
         for (const StageJunction& j : junctions_) CheckJunction(j);
         CheckBranches();
         CheckJoints();
@@ -50,6 +57,13 @@ private:
     int Pre0(int p) const { return pts_[p].PreLinkPointIdx.empty() ? -1 : pts_[p].PreLinkPointIdx[0]; }
     Vector2 At(int p) const { return Flat(pts_[p].CurrentPoint); }
     void Problem(Vector2 at, std::string what) { problems_.push_back({at, std::move(what)}); }
+
+    // Points, junctions and joints by place, so that each junction looks only near itself.
+    void IndexPlaces() {
+        for (int p = 0; p < static_cast<int>(pts_.size()); ++p) points_.Add(At(p), At(p), p);
+        for (int k = 0; k < static_cast<int>(junctions_.size()); ++k) junctionCells_.Add(junctions_[k].at, junctions_[k].at, k);
+        for (int k = 0; k < static_cast<int>(joints_.size()); ++k) jointCells_.Add(Flat(joints_[k]), Flat(joints_[k]), k);
+    }
 
     void Walk(int start, bool cycle) {
         Chain c;
@@ -76,7 +90,7 @@ private:
 
     bool OnLine(const Chain& c, int line) const {
         for (int p : c.points)
-            if (stage_geometry::NearestOnPolyline(At(p), mesh_.lines[line].centreline).distance > kOnLine) return false;
+            if (nearest_[line](At(p)).distance > kOnLine) return false;
         return true;
     }
 
@@ -110,8 +124,9 @@ private:
         float covered = 0;
         for (size_t k = 0; k + 1 < c.points.size() + (c.cycle ? 1 : 0); ++k) {
             int p = c.points[k], q = c.points[(k + 1) % c.points.size()];
-            float a = stage_geometry::NearestOnPolyline(At(p), line.centreline).arc;
-            float b = stage_geometry::NearestOnPolyline(At(q), line.centreline).arc;
+            // Every point of the run is on the line (AssignLines), within the index's reach.
+            float a = nearest_[c.line](At(p)).arc;
+            float b = nearest_[c.line](At(q)).arc;
             float step = b - a;
             if (line.closed && step < -length * 0.5f) step += length;
             if (step < -1e-4f || step > kMaxStep) Problem(At(p), "a link jumps along the line to a place it does not draw");
@@ -142,11 +157,20 @@ private:
         return std::find(next.begin() + std::min<size_t>(1, next.size()), next.end(), to) != next.end();
     }
 
+    // Calls f(k) for each junction within kAtJunction of `at`.
+    template <typename F>
+    void ForEachJunctionAt(Vector2 at, F&& f) const {
+        junctionCells_.ForEachNear(at - kNear, at + kNear, [&](int k) {
+            if ((at - junctions_[k].at).magnitude() <= kAtJunction) f(junctions_[k]);
+        });
+    }
+
     // Points of lines a and b at the same place near the junction, listing each other.
     void CheckJunction(const StageJunction& j) {
         std::vector<int> near;
-        for (int p = 0; p < static_cast<int>(pts_.size()); ++p)
+        points_.ForEachNear(j.at - kNear, j.at + kNear, [&](int p) {
             if ((At(p) - j.at).magnitude() <= kAtJunction) near.push_back(p);
+        });
         bool twins = false, linked = false;
         for (int p : near) {
             if (SourceLineOf(p) != j.a) continue;
@@ -160,16 +184,20 @@ private:
                                  : "the crossing of two lines has no joint";
         if (!twins) Problem(j.at, kind);
         else if (!linked) Problem(j.at, "the joint's points do not list each other as branches");
-        bool joint = std::any_of(joints_.begin(), joints_.end(),
-                                 [&](const Vector3& v) { return (Flat(v) - j.at).magnitude() <= kAtJunction; });
+        bool joint = false;
+        jointCells_.ForEachNear(j.at - kNear, j.at + kNear, [&](int k) {
+            joint = joint || (Flat(joints_[k]) - j.at).magnitude() <= kAtJunction;
+        });
         if (twins && !joint) Problem(j.at, "the junction is not recorded as a joint");
     }
 
     bool Expected(int p, int q) const {
         int a = SourceLineOf(p), b = SourceLineOf(q);
-        return std::any_of(junctions_.begin(), junctions_.end(), [&](const StageJunction& j) {
-            return (At(p) - j.at).magnitude() <= kAtJunction && ((j.a == a && j.b == b) || (j.a == b && j.b == a));
+        bool expected = false;
+        ForEachJunctionAt(At(p), [&](const StageJunction& j) {
+            expected = expected || (j.a == a && j.b == b) || (j.a == b && j.b == a);
         });
+        return expected;
     }
 
     void CheckBranches() {
@@ -185,8 +213,8 @@ private:
 
     void CheckJoints() {
         for (const Vector3& v : joints_) {
-            bool known = std::any_of(junctions_.begin(), junctions_.end(),
-                                     [&](const StageJunction& j) { return (Flat(v) - j.at).magnitude() <= kAtJunction; });
+            bool known = false;
+            ForEachJunctionAt(Flat(v), [&](const StageJunction&) { known = true; });
             if (!known) Problem(Flat(v), "a joint where no lines meet");
         }
     }
@@ -198,6 +226,10 @@ private:
     std::vector<Chain> chains_;
     std::vector<std::optional<int>> chainOf_;
     std::vector<StageJunction> junctions_;
+    std::vector<stage_geometry::PolylineNearest> nearest_;  // one per emitted line
+    stage_geometry::CellGrid points_{kCell};                 // line points by place
+    stage_geometry::CellGrid junctionCells_{kCell};
+    stage_geometry::CellGrid jointCells_{kCell};
     std::vector<StageProblem> problems_;
 };
 
