@@ -190,6 +190,18 @@ private:
     // they see that it changed (a retry during the camera return or the bonus).
     int attempt_ = 0;
     bool bStartRequested_ = false;
+    // TallyPercent's copy of MovePointList: each dot's colour slot (-1: not
+    // counted) and run, read from the dot until it ends, after which neither
+    // changes. The dots leave the list only all together (ClearMovePoint).
+    struct DotRun {
+        int slot = -1;
+        float run = 0.0f;
+        bool ended = false;
+    };
+    std::vector<DotRun> dotRuns_;
+    // The leading runs that have all ended, and their sums per colour in list order.
+    size_t endedLead_ = 0;
+    std::vector<float> endedLeadSums_;
 };
 
 }  // namespace lc

@@ -117,6 +117,9 @@ void GameManager::ClearMovePoint() {
     for (auto it = MovePointList.rbegin(); it != MovePointList.rend(); ++it)
         if (MovePoint* point = it->Get()) GameObject::Destroy(point->gameObject());
     MovePointList.clear();
+    dotRuns_.clear();
+    endedLead_ = 0;
+    endedLeadSums_.clear();
 }
 
 void GameManager::PauseMovePointList() {

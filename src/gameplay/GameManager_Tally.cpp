@@ -21,13 +21,28 @@ void GameManager::Update() {
 }
 
 void GameManager::TallyPercent() {
-    for (ActorPercentInfo& entry : ActorDistInfo) entry.Percent = 0.0f;
-    const int count = static_cast<int>(ActorDistInfo.size());
-    for (const Ref<MovePoint>& ref : MovePointList) {
-        const MovePoint* dot = ref.Get();
-        if (dot && dot->Order >= 0 && dot->Order < count)
-            ActorDistInfo[static_cast<size_t>(dot->Order)].Percent += dot->TotalMovingDist;
+    const size_t colours = ActorDistInfo.size();
+    // Started afresh when the dots were cleared or the colours changed.
+    if (endedLeadSums_.size() != colours || dotRuns_.size() > MovePointList.size()) {
+        dotRuns_.clear();
+        endedLead_ = 0;
+        endedLeadSums_.assign(colours, 0.0f);
     }
+    dotRuns_.resize(MovePointList.size());
+    for (size_t i = endedLead_; i < dotRuns_.size(); ++i) {
+        DotRun& entry = dotRuns_[i];
+        if (entry.ended) continue;
+        const MovePoint* dot = MovePointList[i].Get();
+        const bool counted = dot && dot->Order >= 0 && static_cast<size_t>(dot->Order) < colours;
+        entry = {counted ? dot->Order : -1, counted ? dot->TotalMovingDist : 0.0f, !dot || dot->IsEnd()};
+    }
+    // The shares are summed in list order, the leading ended runs once for all.
+    for (; endedLead_ < dotRuns_.size() && dotRuns_[endedLead_].ended; ++endedLead_)
+        if (const DotRun& lead = dotRuns_[endedLead_]; lead.slot >= 0)
+            endedLeadSums_[static_cast<size_t>(lead.slot)] += lead.run;
+    for (size_t k = 0; k < colours; ++k) ActorDistInfo[k].Percent = endedLeadSums_[k];
+    for (size_t i = endedLead_; i < dotRuns_.size(); ++i)
+        if (dotRuns_[i].slot >= 0) ActorDistInfo[static_cast<size_t>(dotRuns_[i].slot)].Percent += dotRuns_[i].run;
     GameMap* map = GameMap::Instance();
     if (!map) return;
     // A map without length has nothing to share out; the shares stay 0.

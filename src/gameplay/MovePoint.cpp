@@ -147,6 +147,7 @@ void MovePoint::SetupTrail() {
     } else {
         trail->SetEnabled(true);
     }
+    trail->emitting = true;
     const GameManager* manager = GameManager::Instance();
     trail->time = kTrailTime;
     trail->startWidth = manager ? manager->LineWidth : 0.15f;
@@ -181,6 +182,8 @@ void MovePoint::SetEnd() {
     // An ended dot never moves again: leave it out of the physics steps.
     SetEnabled(false);
     if (ParticleEffect* effect = Dot.Get()) effect->gameObject()->SetActive(false);
+    // It stays where it ended: its trail ends there for good.
+    if (TrailRenderer* trail = PointTrailRederer.Get()) trail->Finish();
     if (GameManager* manager = GameManager::Instance()) manager->SendMoveEnd(this);
 }
 

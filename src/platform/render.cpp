@@ -1,5 +1,6 @@
 #include "platform/render.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/game_object.h"
@@ -9,11 +10,30 @@ namespace lc {
 
 void TrailRenderer::LateUpdate() {
     const float now = Time::time();
-    std::erase_if(points_, [&](const Point& p) { return now - p.time > time; });
+    // Points are kept in the order they were laid, so those that have had their
+    // time are the oldest. With the oldest time and the newest place at hand, a
+    // trail that stands still costs a glance while none of its points is due.
+    if (!points_.empty() && now - oldestTime_ > time) {
+        const auto kept = std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return !(now - p.time > time); });
+        points_.erase(points_.begin(), kept);
+        if (!points_.empty()) oldestTime_ = points_.front().time;
+    }
     if (!emitting) return;
     const Vector3 pos = transform()->position();
-    if (points_.empty() || (pos - points_.back().position).magnitude() >= minVertexDistance)
+    if (points_.empty() || (pos - newestPosition_).magnitude() >= minVertexDistance) {
+        if (points_.empty()) oldestTime_ = now;
         points_.push_back(Point{pos, now});
+        newestPosition_ = pos;
+    }
+}
+
+void TrailRenderer::Finish() {
+    if (!emitting) return;
+    const Vector3 pos = transform()->position();
+    if (points_.empty()) oldestTime_ = Time::time();
+    points_.push_back(Point{pos, Time::time()});
+    newestPosition_ = pos;
+    emitting = false;
 }
 
 void ParticleEffect::OnEnable() {
@@ -35,6 +55,7 @@ void ParticleEffect::Play() {
 void ParticleEffect::Stop() { playing_ = false; }
 
 void ParticleEffect::Emit(int count) {
+    if (count <= 0) return;  // most frames of a steady emission
     const Vector3 origin = transform()->position();
     for (int i = 0; i < count; ++i) {
         // A small deterministic generator keeps replays identical.
@@ -52,11 +73,18 @@ void ParticleEffect::Update() {
         Play();
     }
     const float dt = Time::deltaTime();
-    for (auto& p : particles_) {
+    // Ages, moves and drops the particles whose time is up, in one pass.
+    const size_t count = particles_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Particle& p = particles_[i];
         p.age += dt;
         p.position += p.velocity * dt;
+        if (p.age >= p.lifetime) continue;
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (kept != count) particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(kept), particles_.end());
     if (!playing_) return;
     elapsed_ += dt;
     if (emissionRate > 0) {

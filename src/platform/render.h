@@ -80,6 +80,10 @@ public:
 
     const std::vector<Point>& points() const { return points_; }
     void Clear() { points_.clear(); }
+    // For an object that will not move again: lays a last point where it is and
+    // stops laying (emitting off). It draws as it would emitting on, and a
+    // finished trail costs next to nothing per frame.
+    void Finish();
 
 protected:
     void LateUpdate() override;
@@ -87,6 +91,8 @@ protected:
 
 private:
     std::vector<Point> points_;
+    float oldestTime_ = 0;   // of points_.front()
+    Vector3 newestPosition_;  // of points_.back()
 };
 
 class LineRenderer : public Component {
