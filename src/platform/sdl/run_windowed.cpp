@@ -12,6 +12,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/sdl/frame_trace.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_mixer_backend.h"
@@ -63,7 +64,9 @@ public:
             const double dt = std::clamp(start - last, 0.0, kMaxFrameSeconds);
             last = start;
             const bool vsync = window_.ConfigurePacing(Time::targetFrameRate());
+            if (trace_) trace_->FrameBegan(start);
             RunFrame(static_cast<float>(dt));
+            if (trace_) trace_->FrameEnded(Now());
             deadline = NextDeadline(deadline, start, vsync);
             Pace(deadline);
         }
@@ -73,9 +76,11 @@ public:
 
 private:
     void Draw() {
+        if (trace_) trace_->DrawBegan(Now());
         window_.BeginFrame();
         scene_->Render(Screen::width(), Screen::height());
         window_.Present();
+        if (trace_) trace_->Presented(Now());
     }
 
     // Like a phone app sent to the background, the game holds still while the
@@ -155,6 +160,7 @@ private:
     const std::function<bool()>& quitRequested_;
     std::unique_ptr<SceneRenderer> scene_;
     SdlInputSource input_;
+    std::unique_ptr<FrameTrace> trace_ = FrameTrace::FromEnvironment();  // LINECLAIM_TRACE=1
     bool running_ = true;
     bool background_ = false;
     bool redraw_ = false;
