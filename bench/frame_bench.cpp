@@ -2,8 +2,8 @@
 //
 // BM_FrameSoftwareRender: drawing a map-like mesh of about 4,000 coloured
 // triangles and 200 dot trails, plus a small UI.
-// BM_StageFrameMidPlay: the shipped stage with the most line length, played by
-// its solution until its dots have run for a second; then each iteration is one
+// BM_StageFrameMidPlay: the stage with the most line length (the copy pinned in
+// bench/stages), played by its solution until its dots have run for a second; then each iteration is one
 // frame of 1/120 s (counter logic_ms, Engine::Frame; the target is under 1 ms in
 // a Release build) and the drawing of it (draw_ms).
 #include <benchmark/benchmark.h>
@@ -20,8 +20,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/MovePoint.h"
 #include "linemap/MapFile.h"
-#include "support/ShippedStages.h"
-#include "support/SolutionRun.h"
+#include "BenchStage.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/engine.h"
@@ -140,10 +139,6 @@ BENCHMARK(BM_FrameSoftwareRender)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 namespace fs = std::filesystem;
 
-std::string LongestStage() {
-    return lc::testing::ShippedStageWithMost([](const lc::MapFileData& d) { return static_cast<double>(d.TotalDistance); });
-}
-
 int RunningDots() {
     const lc::GameManager* manager = lc::GameManager::Instance();
     if (!manager) return 0;
@@ -158,12 +153,12 @@ constexpr float kRunBeforeMeasuring = 1.0f;  // game seconds of running dots
 
 void BM_StageFrameMidPlay(benchmark::State& state) {
     lc::Debug::SetThreshold(lc::LogLevel::Exception);
-    const std::string stage = LongestStage();
-    if (stage.empty()) {
-        state.SkipWithError("no compiled stage with a solution script (set LINECLAIM_DATA_DIR)");
+    const std::string stage = lc::bench::kLongestStage;
+    lc::HeadlessOptions run = lc::bench::PinnedRun(stage);
+    if (!fs::is_regular_file(run.mapFile)) {
+        state.SkipWithError(("the pinned stage is not compiled: " + run.mapFile.string()).c_str());
         return;
     }
-    lc::HeadlessOptions run = lc::testing::SolutionRun(stage, lc::testing::BuiltDataDir());
     run.inMemoryStore = true;
 
     double logicMs = 0, drawMs = 0;

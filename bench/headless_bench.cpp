@@ -1,5 +1,6 @@
-// Headless play of the largest shipped stage with its solution script, from the
-// opening of the game scene to the result, on the window-less backend.
+// Headless play of the largest stage (the copy pinned in bench/stages) with its
+// solution script, from the opening of the game scene to the result, on the
+// window-less backend.
 //
 // BM_HeadlessStageAttempt reports the time of one complete attempt (loading the
 // tables and content included) and, as the counter realtime_factor, how many
@@ -16,26 +17,21 @@
 #include "content/Content.h"
 #include "frame/HeadlessRun.h"
 #include "linemap/MapFile.h"
-#include "support/ShippedStages.h"
-#include "support/SolutionRun.h"
+#include "BenchStage.h"
 #include "platform/log.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string LargestStage() {
-    return lc::testing::ShippedStageWithMost([](const lc::MapFileData& d) { return static_cast<double>(d.LinePointList.size()); });
-}
-
 void BM_HeadlessStageAttempt(benchmark::State& state) {
     lc::Debug::SetThreshold(lc::LogLevel::Exception);
-    const std::string stage = LargestStage();
-    if (stage.empty()) {
-        state.SkipWithError("no compiled stage with a solution script (set LINECLAIM_DATA_DIR)");
+    const std::string stage = lc::bench::kLargestStage;
+    lc::HeadlessOptions run = lc::bench::PinnedRun(stage);
+    if (!fs::is_regular_file(run.mapFile)) {
+        state.SkipWithError(("the pinned stage is not compiled: " + run.mapFile.string()).c_str());
         return;
     }
-    lc::HeadlessOptions run = lc::testing::SolutionRun(stage, lc::testing::BuiltDataDir());
     run.inMemoryStore = true;
 
     double gameSeconds = 0.0, attemptSeconds = 0.0, playSeconds = 0.0;
