@@ -1,5 +1,7 @@
 #include "SolverWorld.h"
 
+#include <stdlib.h>
+
 #include <cmath>
 
 #include "content/Content.h"
@@ -17,6 +19,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/paths.h"
 #include "platform/physics/physics.h"
 #include "platform/store/device_store.h"
 #include "platform/time.h"
@@ -86,13 +89,24 @@ SolverWorld::~SolverWorld() {
     input_->used.Dispose();
     ResetEngine();
     InstallDeviceStore(nullptr);
+    SetUserDataDir({});
     GameInfo::ResetInstance();
+    std::error_code ec;
+    if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_, ec);
 }
 
 bool SolverWorld::Boot(const std::string& dataDir) {
     ResetEngine();
+    std::string folder = (std::filesystem::temp_directory_path() / "lineclaim-solver-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        error_ = "no temporary folder for the solver's saves";
+        return false;
+    }
+    saveDir_ = folder;
     BootOptions boot;
     boot.dataDir = dataDir;
+    boot.saveDir = saveDir_;
+    boot.cloudDir = saveDir_ / "cloud";
     boot.inMemoryStore = true;
     boot.seed = 1;  // as every solution run
     boot.registerContent = RegisterAllContent;

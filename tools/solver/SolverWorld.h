@@ -10,6 +10,7 @@
 //
 // The world is the process's engine world: one SolverWorld at a time.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ private:
     Evaluation RunDots();
 
     std::shared_ptr<const MapFileData> data_;
+    // The world's save folder, of its own and removed with it: nothing an
+    // attempt stores reaches the player's files.
+    std::filesystem::path saveDir_;
     std::string error_;
     GameManager* manager_ = nullptr;
     long long evaluations_ = 0;
