@@ -1,7 +1,10 @@
 """The stage rows of StageLevelTable.
 
 ========================================================================
-  ADD STAGES HERE. One entry per stage, in play order.
+  The hand-made stages are listed here, one entry per stage, in play
+  order. The generated stages follow them, in the order of the campaign
+  file tools/stagegen/campaign.csv, with the star thresholds the solver's
+  results gave them there (`stagegen --campaign` rewrites that file).
   Normal stages unlock one after the other in this order; every twenty
   form one page of the lobby. Challenge stages are drawn at random among
   the uncleared ones of the lowest level left, so `level` orders a run.
@@ -9,6 +12,9 @@
   Star thresholds are percentages and must rise: (one, two, three stars).
 ========================================================================
 """
+
+import csv
+import pathlib
 
 # Tutorial shown on a normal stage until it is cleared (0 = none).
 # Values of the game's tutorial kinds; a stage with a tool tutorial must
@@ -46,6 +52,16 @@ CHALLENGE_STAGES = [
 
 # ======================================================================
 
+CAMPAIGN_FILE = pathlib.Path(__file__).resolve().parents[1] / "stagegen" / "campaign.csv"
+
+
+def generated_stages(mode):
+    """(map name, level, star thresholds) of the campaign's generated stages of a mode, in order."""
+    with open(CAMPAIGN_FILE, newline="", encoding="utf-8") as f:
+        rows = list(csv.DictReader(f))
+    return [(r["name"], int(r["level"]), (int(r["star1"]), int(r["star2"]), int(r["star3"])))
+            for r in rows if r["mode"] == mode and r["family"] != "hand"]
+
 # Row ids: normal stages count from 1, challenge stages from 1001, so that
 # adding a normal stage never renumbers a challenge row.
 FIRST_NORMAL_TID = 1
@@ -61,9 +77,11 @@ def icon_name(map_name):
 def stage_rows():
     """Normal rows first, then challenge rows: (tid, mode, tutorial, level, map, bonus, stars, icon)."""
     rows = []
-    for offset, (name, tutorial, stars) in enumerate(NORMAL_STAGES):
+    normal = NORMAL_STAGES + [(name, NO_TUTORIAL, stars) for name, _, stars in generated_stages("normal")]
+    challenge = CHALLENGE_STAGES + generated_stages("challenge")
+    for offset, (name, tutorial, stars) in enumerate(normal):
         rows.append((FIRST_NORMAL_TID + offset, MODE_NORMAL, tutorial, 0, name, 0, stars, icon_name(name)))
-    for offset, (name, level, stars) in enumerate(CHALLENGE_STAGES):
+    for offset, (name, level, stars) in enumerate(challenge):
         rows.append((FIRST_CHALLENGE_TID + offset, MODE_CHALLENGE, NO_TUTORIAL, level, name, 0, stars,
                      icon_name(name)))
     return rows
