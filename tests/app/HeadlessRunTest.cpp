@@ -1,4 +1,4 @@
-// Headless play: every shipped stage is won by its solution script, runs are
+// Headless play: a stage of the table plays as from the lobby, runs are
 // repeatable, and bad input is refused with a clear message.
 
 #include <gtest/gtest.h>
@@ -36,15 +36,6 @@ fs::path DataDir() {
     return dir ? fs::path(dir) : SourceRoot() / "build" / "data";
 }
 
-std::vector<std::string> ShippedStages() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(SourceRoot() / "data" / "stages", ec))
-        if (entry.path().extension() == ".stage") names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 HeadlessOptions MapRun(const std::string& stage) {
     HeadlessOptions run = testing::SolutionRun(stage, DataDir());
     run.timeLimit = 120.0f;
@@ -53,40 +44,9 @@ HeadlessOptions MapRun(const std::string& stage) {
 
 class HeadlessRunTest : public testing::EngineTest {};
 
-TEST_F(HeadlessRunTest, EveryShippedStageIsWonByItsSolution) {
-    const std::vector<std::string> stages = ShippedStages();
-    ASSERT_FALSE(stages.empty());
-    for (const std::string& stage : stages) {
-        SCOPED_TRACE(stage);
-        const HeadlessOptions run = MapRun(stage);
-        ASSERT_TRUE(fs::is_regular_file(run.scriptFile)) << "no solution " << run.scriptFile;
-        ASSERT_TRUE(fs::is_regular_file(run.mapFile)) << "not compiled: " << run.mapFile;
-        const HeadlessReport report = RunHeadless(run);
-        ASSERT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
-        EXPECT_TRUE(report.win) << HeadlessReportJson(report);
-        EXPECT_EQ(report.stage, stage);
-        EXPECT_TRUE(report.refusals.empty()) << HeadlessReportJson(report);
-    }
-}
-
-// "Stage_Normal_04" is "Normal:3" of the stage table.
-std::string StageRef(const std::string& stage) {
-    const size_t a = stage.find('_'), b = stage.rfind('_');
-    return stage.substr(a + 1, b - a - 1) + ":" + std::to_string(std::stoi(stage.substr(b + 1)) - 1);
-}
-
-TEST_F(HeadlessRunTest, EveryShippedStageIsWonByItsSolutionWhenChosenFromTheTable) {
-    for (const std::string& stage : ShippedStages()) {
-        SCOPED_TRACE(stage);
-        HeadlessOptions run = MapRun(stage);
-        run.mapFile.clear();
-        run.stage = StageRef(stage);
-        const HeadlessReport report = RunHeadless(run);
-        ASSERT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
-        EXPECT_TRUE(report.win) << HeadlessReportJson(report);
-        EXPECT_TRUE(report.newRecord);
-    }
-}
+// Every shipped stage won by its solution: CampaignReplayTest (chosen from the
+// stage table, with the stars it promises) and OutcomeHashTest (played from its
+// map file, to the recorded outcome), both dealt to shards run side by side.
 
 TEST_F(HeadlessRunTest, TheSameScriptAndSeedGiveTheSameResult) {
     const HeadlessOptions run = MapRun("Stage_Normal_03");

@@ -77,4 +77,19 @@ void CheckStageSources(const TableChecks& tables, const std::filesystem::path& d
     }
 }
 
+void CheckStageSolutions(const TableChecks& tables, const std::filesystem::path& dataDir,
+                         const std::filesystem::path& solutionDir, DataReport& report) {
+    const TableSource& stages = tables.Source("csv/StageLevelTable");
+    for (const StageLevelTable& stage : StageLevelTable::dicTable) {
+        std::error_code ec;
+        if (stage.Stage_LevelPath.empty() ||
+            !std::filesystem::is_regular_file(dataDir / "stages" / (stage.Stage_LevelPath + ".stage"), ec))
+            continue;  // reported as a missing source
+        const std::filesystem::path solution = solutionDir / (stage.Stage_LevelPath + ".script");
+        if (!std::filesystem::is_regular_file(solution, ec))
+            report.Add(stages.file, LineOf(stages, std::to_string(stage.TID)),
+                       "column 4 (Stage_LevelPath): no solution script " + solution.string());
+    }
+}
+
 }  // namespace lc::datacheck

@@ -1,6 +1,6 @@
-# Runs datacheck on DATA_DIR and compares its report with EXPECTED, the data
-# folder's path written as DATA.
-execute_process(COMMAND "${DATACHECK}" "${DATA_DIR}"
+# Runs datacheck on DATA_DIR (with the arguments in ARGS, a list) and compares
+# its report with EXPECTED, the data folder's path written as DATA.
+execute_process(COMMAND "${DATACHECK}" "${DATA_DIR}" ${ARGS}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(REPLACE "${DATA_DIR}" "DATA" out "${out}")
 file(READ "${EXPECTED}" expected)

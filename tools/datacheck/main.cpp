@@ -1,7 +1,8 @@
-// datacheck DATA_DIR [--no-stage-sources]
+// datacheck DATA_DIR [--no-stage-sources] [--solutions DIR]
 // Loads every table of a data folder as the game does and reports, one line each,
-// every faulty row and every missing text or stage source. Exit status: 0 clean,
-// 1 findings, 2 wrong use.
+// every faulty row and every missing text or stage source; with --solutions,
+// also every stage without a solution script DIR/<stage>.script. Exit status:
+// 0 clean, 1 findings, 2 wrong use.
 
 #include <filesystem>
 #include <iostream>
@@ -14,10 +15,11 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: datacheck DATA_DIR [--no-stage-sources]\n";
+constexpr const char* kUsage = "usage: datacheck DATA_DIR [--no-stage-sources] [--solutions DIR]\n";
 
 struct Options {
     std::filesystem::path dataDir;
+    std::filesystem::path solutionDir;
     bool checkStageSources = true;
 };
 
@@ -26,6 +28,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         std::string_view arg = argv[i];
         if (arg == "--no-stage-sources") {
             options.checkStageSources = false;
+        } else if (arg == "--solutions" && i + 1 < argc) {
+            options.solutionDir = argv[++i];
         } else if (!arg.empty() && arg.front() != '-' && options.dataDir.empty()) {
             options.dataDir = arg;
         } else {
@@ -58,6 +62,8 @@ int main(int argc, char** argv) {
     lc::datacheck::CheckTextIds(tables, report);
     lc::datacheck::CheckShopLinks(tables, report);
     if (options.checkStageSources) lc::datacheck::CheckStageSources(tables, options.dataDir, report);
+    if (!options.solutionDir.empty())
+        lc::datacheck::CheckStageSolutions(tables, options.dataDir, options.solutionDir, report);
 
     report.Print(std::cout);
     if (!report.Empty()) {
