@@ -138,11 +138,18 @@ bool GameMap::IsCrossSmallestPoint(Vector3 Point1, Vector3 Point2, Vector3& Cros
     PointSelectType = ePointSelectType::Nothing;
     CrossPointIdx = -1;
     float best = kNoCrossSqr;
+    // Segments wholly beside the stroke's box are passed over before the exact
+    // test; the margin is far beyond the rounding of the points' coordinates.
+    constexpr float kBoxMargin = 0.05f;
+    const float x0 = std::min(Point1.x, Point2.x) - kBoxMargin, x1 = std::max(Point1.x, Point2.x) + kBoxMargin;
+    const float y0 = std::min(Point1.y, Point2.y) - kBoxMargin, y1 = std::max(Point1.y, Point2.y) + kBoxMargin;
     for (size_t i = 0; i < LinePointList.size(); ++i) {
         const LinePoint& p = LinePointList[i];
         const int end = SegmentEnd(LinePointList, p);
         if (end == -1) continue;
         const Vector3 q = LinePointList[static_cast<size_t>(end)].CurrentPoint;
+        const Vector3& a = p.CurrentPoint;
+        if ((a.x < x0 && q.x < x0) || (a.x > x1 && q.x > x1) || (a.y < y0 && q.y < y0) || (a.y > y1 && q.y > y1)) continue;
         // A stroke starting on a segment's end would always "cross" it right there.
         if (SamePos(Point1, q) || SamePos(Point1, p.CurrentPoint)) continue;
         Vector3 x;

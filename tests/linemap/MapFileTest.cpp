@@ -165,6 +165,25 @@ TEST_F(MapFileTest, ACountLargerThanTheFileIsNotAllocated) {
     EXPECT_NE(error.find("runs past the end"), std::string::npos) << error;
 }
 
+TEST(MapFileChecksumTest, IsTheStandardCrc32AtEveryLength) {
+    EXPECT_EQ(MapFile::Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(MapFile::Crc32(""), 0u);
+    // Against the byte-at-a-time form, over lengths around the eight-byte steps.
+    auto slow = [](std::string_view bytes) {
+        uint32_t crc = 0xFFFFFFFFu;
+        for (char ch : bytes) {
+            crc ^= static_cast<uint8_t>(ch);
+            for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    std::string bytes;
+    for (int n = 0; n < 70; ++n) {
+        EXPECT_EQ(MapFile::Crc32(bytes), slow(bytes)) << n << " bytes";
+        bytes.push_back(static_cast<char>(n * 37 + 200));
+    }
+}
+
 TEST_F(MapFileTest, FilesAreWrittenWholeAndReadBack) {
     ScopedTempDir dir;
     const auto path = dir.Path() / "maps" / "Sample.map";
