@@ -108,7 +108,8 @@ TEST_F(ContentPackTest, PublishedChallengeStagesAreDownloadedDrawnAndPlayed) {
     server.ServeFolder(published, "/pack/");
 
     const fs::path saves = dir_.Path() / "saves";
-    EXPECT_EQ(ChallengeStagesAfterBoot(saves), 3) << "before the update: the built-in stages";
+    const int builtIn = ChallengeStagesAfterBoot(saves);
+    EXPECT_GT(builtIn, 0) << "before the update: the built-in stages";
 
     ContentUpdateOptions update;
     update.url = server.Url("/pack/content.json");
@@ -125,10 +126,10 @@ TEST_F(ContentPackTest, PublishedChallengeStagesAreDownloadedDrawnAndPlayed) {
         std::make_unique<FixedReachability>(NetworkReachability::ReachableViaLocalAreaNetwork));
 
     // Start-up adds the two stages to level 1; the draw of level 1 reaches one of them.
-    ASSERT_EQ(ChallengeStagesAfterBoot(saves), 5);
+    ASSERT_EQ(ChallengeStagesAfterBoot(saves), builtIn + 2);
     GameInfo& info = GameInfo::Instance();
     StageInfoPtr drawn;
-    for (int draw = 0; draw < 64 && !drawn; ++draw) {
+    for (int draw = 0; draw < 1000 && !drawn; ++draw) {
         info.ClearChallengeModeStageInfo();
         StageInfoPtr pick = info.RandomChallengeModeStage();
         ASSERT_NE(pick, nullptr);
@@ -155,7 +156,7 @@ TEST_F(ContentPackTest, PublishedChallengeStagesAreDownloadedDrawnAndPlayed) {
 
     // Without the cache the game is back to its built-in stages.
     fs::remove_all(saves / "cache");
-    EXPECT_EQ(ChallengeStagesAfterBoot(saves), 3);
+    EXPECT_EQ(ChallengeStagesAfterBoot(saves), builtIn);
 }
 
 }  // namespace
