@@ -147,7 +147,10 @@ void MovePoint::SetupTrail() {
     } else {
         trail->SetEnabled(true);
     }
-    trail->emitting = true;
+    if (!trail->emitting) {  // finished with an earlier run
+        trail->Clear();
+        trail->emitting = true;
+    }
     const GameManager* manager = GameManager::Instance();
     trail->time = kTrailTime;
     trail->startWidth = manager ? manager->LineWidth : 0.15f;

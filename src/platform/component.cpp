@@ -27,6 +27,12 @@ void Component::SetEnabled(bool value) {
     }
 }
 
+void Component::SetFrameHooksPaused(bool paused) {
+    if (frameHooksPaused_ == paused) return;
+    frameHooksPaused_ = paused;
+    World::Current().Reschedule(this);
+}
+
 RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!owner_ || destroying_ || !owner_->activeInHierarchy()) return {};  // as engines refuse it
     return World::Current().Routines().Start(this, std::move(routine));

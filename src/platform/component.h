@@ -43,6 +43,12 @@ public:
 protected:
     Component() = default;
 
+    // While paused the component gets no FixedUpdate, Update or LateUpdate and
+    // costs nothing per frame; it stays enabled and active, and Start and the
+    // other hooks come as ever. For components that know they have nothing to
+    // do each frame until something wakes them.
+    void SetFrameHooksPaused(bool paused);
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -73,6 +79,7 @@ private:
     // or waiting for its Start.
     bool running_ = false;
     bool startQueued_ = false;
+    bool frameHooksPaused_ = false;
     uint64_t creationOrder_ = 0;  // the update order
 };
 

@@ -27,6 +27,11 @@ void TrailRenderer::LateUpdate() {
     }
 }
 
+void TrailRenderer::Clear() {
+    points_.clear();
+    SetFrameHooksPaused(false);
+}
+
 void TrailRenderer::Finish() {
     if (!emitting) return;
     const Vector3 pos = transform()->position();
@@ -34,6 +39,7 @@ void TrailRenderer::Finish() {
     points_.push_back(Point{pos, Time::time()});
     newestPosition_ = pos;
     emitting = false;
+    SetFrameHooksPaused(true);
 }
 
 void ParticleEffect::OnEnable() {

@@ -79,15 +79,17 @@ public:
     bool emitting = true;
 
     const std::vector<Point>& points() const { return points_; }
-    void Clear() { points_.clear(); }
+    // Forgets every point; a finished trail lays again.
+    void Clear();
     // For an object that will not move again: lays a last point where it is and
-    // stops laying (emitting off). It draws as it would emitting on, and a
-    // finished trail costs next to nothing per frame.
+    // stops (emitting off). It draws as it would emitting on and costs nothing
+    // per frame; it keeps its points as they are until it is cleared or
+    // switched off and on again, and then lays anew.
     void Finish();
 
 protected:
     void LateUpdate() override;
-    void OnEnable() override { points_.clear(); }
+    void OnEnable() override { Clear(); }
 
 private:
     std::vector<Point> points_;

@@ -136,7 +136,8 @@ void World::Reschedule(Component* c) {
         }
         return;
     }
-    if (enabled != c->running_) SetRunning(c, enabled);
+    const bool runs = enabled && !c->frameHooksPaused_;
+    if (runs != c->running_) SetRunning(c, runs);
 }
 
 void World::SetRunning(Component* c, bool running) {

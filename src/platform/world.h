@@ -74,9 +74,9 @@ public:
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
     void AwakeAndEnable(Component* c);
-    // To be called after a component's OnEnable/OnDisable state, Start or
-    // destruction changed: queues it for its Start, or puts it on or off the
-    // per-frame lists.
+    // To be called after a component's OnEnable/OnDisable state, Start,
+    // destruction or pause of its frame hooks changed: queues it for its Start,
+    // or puts it on or off the per-frame lists.
     void Reschedule(Component* c);
     void OnHierarchyActivityChanged(GameObject* root, bool wasActive);
     // To be called before anything changes the shape of the hierarchy (a list of

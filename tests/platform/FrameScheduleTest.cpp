@@ -149,6 +149,40 @@ TEST_F(FrameScheduleTest, ComponentSwitchedOffAndOnAheadOfThePhaseRunsOnce) {
     EXPECT_EQ(Scheduled().updates, 2u);
 }
 
+// Pauses its frame hooks from the outside, as a component would from its own.
+class Pausable : public Ticker {
+public:
+    void Pause(bool paused) { SetFrameHooksPaused(paused); }
+};
+
+TEST_F(FrameScheduleTest, PausedFrameHooksLeaveTheListsUntilResumed) {
+    GameObject* go = GameObject::Create("p");
+    auto* p = go->AddComponent<Pausable>();
+    p->tag = "p";
+    driver.RunFrames(1);
+    p->Pause(true);
+    EXPECT_EQ(Scheduled().updates, 0u);
+    g_calls.clear();
+    driver.RunFrames(2);
+    EXPECT_TRUE(g_calls.empty());
+    // Switching off and on leaves it paused; resuming brings it back in order.
+    go->SetActive(false);
+    go->SetActive(true);
+    driver.RunFrames(1);
+    EXPECT_TRUE(g_calls.empty());
+    p->Pause(false);
+    driver.RunFrames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.FixedUpdate", "p.Update", "p.LateUpdate"}));
+    // A component paused before its Start still starts.
+    auto* late = GameObject::Create("late")->AddComponent<Pausable>();
+    late->tag = "late";
+    late->Pause(true);
+    g_calls.clear();
+    driver.RunFrames(1);
+    EXPECT_EQ(Count("late.Start"), 1);
+    EXPECT_EQ(Count("late.Update"), 0);
+}
+
 TEST_F(FrameScheduleTest, ComponentAddedDuringAPhaseStartsBeforeItsFirstUpdate) {
     Ticker* maker = Make("maker");
     driver.RunFrames(1);

@@ -68,6 +68,13 @@ TEST_F(TrailTest, FinishedTrailEndsWhereTheObjectStoppedAndLaysNoMore) {
     EXPECT_FLOAT_EQ(trail->points().back().position.x, 0.23f);
     FrameAt(0.9f);
     EXPECT_EQ(trail->points().size(), 4u);
+    EXPECT_EQ(World::Current().Scheduled().lateUpdates, 0u) << "a finished trail costs nothing per frame";
+    // Cleared, it lays again.
+    trail->Clear();
+    trail->emitting = true;
+    FrameAt(1.0f);
+    ASSERT_EQ(trail->points().size(), 1u);
+    EXPECT_FLOAT_EQ(trail->points().back().position.x, 1.0f);
 }
 
 }  // namespace
