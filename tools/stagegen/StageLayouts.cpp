@@ -122,7 +122,11 @@ std::vector<StageLine> Rings(float c, GenRandom& r) {
     float rx = r.Range(2.5f, 3.1f), ry = r.Range(3.6f, 4.9f);
     const float step = std::min(1.3f, (rx - 0.7f) / static_cast<float>(count));
     for (int k = 0; k < count; ++k) {
-        rings.push_back(square ? Rect(Off(r), Off(r), rx, ry) : Polygon(Off(r), Off(r), rx, ry, sides, turn));
+        // Each draw in a statement of its own: the order of a call's arguments
+        // is the compiler's, and a seed must give one stage whatever compiles it.
+        const float cy = Off(r);
+        const float cx = Off(r);
+        rings.push_back(square ? Rect(cx, cy, rx, ry) : Polygon(cx, cy, rx, ry, sides, turn));
         rx -= step + r.Range(0.0f, 0.2f);
         ry -= step * 1.4f + r.Range(0.0f, 0.3f);
     }
@@ -153,10 +157,16 @@ std::vector<StageLine> Spokes(float c, GenRandom& r) {
     const Vector2 hub{Off(r) * 10.0f, Off(r) * 20.0f};
     const int sides = r.Chance(0.5) ? 4 : r.Int(6, 8);
     const float radius = r.Range(0.7f, 1.1f);
-    const Points hubRing = Polygon(hub.x, hub.y, radius, radius * r.Range(1.0f, 1.3f), sides, r.Range(0.0f, 1.0f));
+    const float hubTurn = r.Range(0.0f, 1.0f);
+    const float hubStretch = r.Range(1.0f, 1.3f);
+    const Points hubRing = Polygon(hub.x, hub.y, radius, radius * hubStretch, sides, hubTurn);
     const int spokes = Parts(3, 8, c, r);
     const bool wheel = r.Chance(0.5);
-    const Points rim = Polygon(hub.x, hub.y, r.Range(2.4f, 3.0f), r.Range(3.4f, 4.8f), r.Int(6, 10), r.Range(0.0f, 1.0f));
+    const float rimTurn = r.Range(0.0f, 1.0f);
+    const int rimSides = r.Int(6, 10);
+    const float rimY = r.Range(3.4f, 4.8f);
+    const float rimX = r.Range(2.4f, 3.0f);
+    const Points rim = Polygon(hub.x, hub.y, rimX, rimY, rimSides, rimTurn);
     std::vector<StageLine> lines{Closed(hubRing)};
     if (wheel) lines.push_back(Closed(rim));
     const float base = r.Range(0.0f, 2.0f * kPi);
