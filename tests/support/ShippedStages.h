@@ -1,13 +1,13 @@
 #pragma once
-// The compiled shipped stages, for benchmarks that play the biggest one.
+// Where the shipped stages are: the source tree (stage sources, solutions) and
+// the assembled data folder (compiled maps). A benchmark that wants "the
+// largest stage" plays a pinned copy instead (bench/BenchStage.h), so that new
+// content never moves its figures.
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <system_error>
-
-#include "linemap/MapFile.h"
 
 namespace lc::testing {
 
@@ -19,24 +19,6 @@ inline std::filesystem::path BuiltDataDir() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path("data") : self.parent_path().parent_path() / "data";
-}
-
-// The compiled stage with a solution script that scores highest by `size`.
-inline std::string ShippedStageWithMost(const std::function<double(const MapFileData&)>& size) {
-    std::string best;
-    double bestSize = 0.0;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(BuiltDataDir() / "maps", ec)) {
-        MapFileData data;
-        std::string error;
-        if (entry.path().extension() != ".map" || !MapFile::Read(entry.path(), data, error)) continue;
-        if (!std::filesystem::is_regular_file(SourceRoot() / "tests" / "solutions" / (data.name + ".script"))) continue;
-        if (size(data) > bestSize) {
-            bestSize = size(data);
-            best = data.name;
-        }
-    }
-    return best;
 }
 
 }  // namespace lc::testing
