@@ -1,6 +1,7 @@
 #pragma once
 // Ids of the lobby screen: its pages, how the page being left is treated, how
-// the stage list opens and where a sign-in was asked for.
+// the stage list opens, where a sign-in was asked for and where a character
+// model is added.
 
 #include <string_view>
 
@@ -34,6 +35,12 @@ enum class eStageViewType : int {
 enum class eLogInButton_Type : int {
     Direct = 0,  // a lobby button: the waiting display goes when sign-in ends
     Popup = 1,   // from a sign-in prompt
+};
+
+// Where a character model is being added; the model is the same either way.
+enum class eModelAdd_Type : int {
+    Lobby = 0,
+    Shop = 1,
 };
 
 // The enumerator's name ("StageSelect"); "None" for a value that names no page.

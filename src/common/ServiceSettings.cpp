@@ -128,9 +128,11 @@ private:
 
     bool StorePages(const json* section) {
         if (!section) return false;
-        return KnownKeys(*section, "store_pages", {"aosMarketUrl", "iosMarketUrl"}) &&
+        // The community page is optional: without it the shop's social button only grants.
+        return KnownKeys(*section, "store_pages", {"aosMarketUrl", "iosMarketUrl", "communityUrl"}) &&
                WebAddress(*section, "aosMarketUrl", out_.aosMarketUrl_) &&
-               WebAddress(*section, "iosMarketUrl", out_.iosMarketUrl_);
+               WebAddress(*section, "iosMarketUrl", out_.iosMarketUrl_) &&
+               (!section->contains("communityUrl") || WebAddress(*section, "communityUrl", out_.communityUrl_));
     }
 
     ServiceSettings& out_;

@@ -1,6 +1,7 @@
 #pragma once
 // The identifiers of the outside services: game-service achievement and
-// leaderboard ids, attribution tokens, advertisement ids and the store pages.
+// leaderboard ids, attribution tokens, advertisement ids, the store pages and
+// the community page.
 // They are build settings kept in the data folder ("settings/services.json",
 // described in docs/settings.md), read once on first use.
 
@@ -46,6 +47,8 @@ public:
     const AdMobID& IosAdMobID() const { return iosAdMob_; }
     const std::string& AosMarketUrl() const { return aosMarketUrl_; }
     const std::string& IosMarketUrl() const { return iosMarketUrl_; }
+    // The studio's community page that the shop's social button opens; empty when not set.
+    const std::string& CommunityUrl() const { return communityUrl_; }
 
 private:
     friend class ServiceSettingsReader;
@@ -57,6 +60,7 @@ private:
     AdMobID iosAdMob_;
     std::string aosMarketUrl_;
     std::string iosMarketUrl_;
+    std::string communityUrl_;
 };
 
 }  // namespace lc

@@ -47,6 +47,8 @@ SpritePtr Backdrop();
 
 // The pages, each wired into the lobby manager's fields.
 void BuildMainPage(LobbyUIManager& lobby, Transform* canvas);
+// The main page's carousel of owned characters ("Scroll View"), centred at `at`.
+void BuildCharacterCarousel(LobbyUIManager& lobby, Transform* page, Vector2 at);
 void BuildModePage(LobbyUIManager& lobby, Transform* canvas);
 void BuildShopPage(LobbyUIManager& lobby, Transform* canvas);
 void BuildStagePage(LobbyUIManager& lobby, Transform* canvas);
@@ -54,8 +56,9 @@ void BuildOptionPage(LobbyUIManager& lobby, Transform* canvas);
 void BuildLanguagePage(LobbyUIManager& lobby, Transform* canvas);
 void BuildTutorialPage(LobbyUIManager& lobby, Transform* canvas);
 
-// Resources loaded by path: the character slot, the stage slots and marks, the tutorial pop-up.
-void RegisterLobbyMainPrefabs();
+// Resources loaded by path: the character slots of the carousel and the shop,
+// the stage slots and marks, the tutorial pop-up.
+void RegisterLobbyShopPrefabs();
 void RegisterLobbyStagePrefabs();
 void RegisterLobbyOptionPrefabs();
 

@@ -1,5 +1,4 @@
-// The lobby's main page, the mode choice and the shop page, and the slot of an
-// owned character.
+// The lobby's main page and the mode choice.
 
 #include <cmath>
 #include <string>
@@ -11,61 +10,18 @@
 #include "gamedata/LocalizedText.h"
 #include "gamedata/TextIds.h"
 #include "platform/game_object.h"
-#include "platform/resources_prefab.h"
 #include "platform/transform.h"
 #include "platform/ui/animated_picture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/layout_group.h"
-#include "platform/ui/scroll_rect.h"
 #include "platform/ui_text.h"
 #include "screens/CrossPromotionPresenter_Gif.h"
-#include "screens/LobbyCharacterSlot.h"
 #include "screens/LobbyUIManager.h"
 
 namespace lc {
 
 namespace {
-
-constexpr Vector2 kCharacterSlot{230, 280};
-
-GameObject* BuildCharacterSlot() {
-    GameObject* root = UiKit::Node("Character", nullptr, {0, 0}, kCharacterSlot);
-    auto* slot = root->AddComponent<LobbyCharacterSlot>();
-    Transform* t = root->transform();
-    UiKit::Rounded(UiKit::Node("Card", t, {0, 0}, kCharacterSlot), Theme::Panel, 36);
-    GameObject* mark = UiKit::Node("EquipMark", t, {0, 0}, {kCharacterSlot.x + 10, kCharacterSlot.y + 10});
-    UiKit::Fill(mark, Theme::Gold, UiKit::ShapeSprite(Sprite::Shape::RoundedRect))->color.a = 0.9f;
-    mark->transform()->SetAsFirstSibling();
-    UiKit::Fill(UiKit::Node("Shade", t, {0, 38}, {150, 150}), Theme::Inset, UiKit::ShapeSprite(Sprite::Shape::Circle));
-    GameObject* swatch = UiKit::Node("Swatch", t, {0, 38}, {120, 120});
-    slot->Swatch = UiKit::Fill(swatch, Theme::Gold, UiKit::ShapeSprite(Sprite::Shape::Circle));
-    // Two eyes make the dot a character.
-    UiKit::Fill(UiKit::Node("EyeLeft", swatch->transform(), {-22, 12}, {18, 24}), Theme::Inset,
-                UiKit::ShapeSprite(Sprite::Shape::Circle));
-    UiKit::Fill(UiKit::Node("EyeRight", swatch->transform(), {22, 12}, {18, 24}), Theme::Inset,
-                UiKit::ShapeSprite(Sprite::Shape::Circle));
-    GameObject* name = UiKit::LabelNode("Name", t, {0, -92}, {210, 70}, 36, Theme::TextPrimary, {}, true);
-    slot->Name = name->AddComponent<LocalizedText>();
-    slot->EquipMark = mark;
-    return root;
-}
-
-// A row of slots the player can drag sideways when it is longer than the screen.
-Transform* CharacterRow(std::string name, Transform* parent, Vector2 at, Vector2 size) {
-    GameObject* view = UiKit::Node(std::move(name), parent, at, size);
-    UiKit::Fill(view, Color{0, 0, 0, 0}, nullptr, true);
-    view->AddComponent<RectMask2D>();
-    GameObject* content = UiKit::Node("Content", view->transform(), {0, 0}, size);
-    auto* row = content->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 24.0f;
-    row->childAlignment = TextAnchor::MiddleCenter;
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->content = content->GetComponent<RectTransform>();
-    scroll->vertical = false;
-    return content->transform();
-}
 
 void Wordmark(Transform* page) {
     GameObject* mark = UiKit::Node("Wordmark", page, {0, 640}, {900, 300});
@@ -121,7 +77,7 @@ void BuildMainPage(LobbyUIManager& lobby, Transform* canvas) {
     lobby.Panel_Main = page;
     LobbyKit::CoinPill("Coins", p, {360, 870});
     Wordmark(p);
-    lobby.CharacterParent = CharacterRow("Scroll View", p, {0, 160}, {1000, 320});
+    BuildCharacterCarousel(lobby, p, {0, 170});
     lobby.Button_Start = UiKit::MakeButton("Button_Start", p, {0, -220}, {640, 190}, Theme::Accent, TextIds::UI_Play);
     lobby.Button_Shop = UiKit::MakeButton("Button_Shop", p, {-200, -440}, {380, 150}, Theme::Neutral, TextIds::UI_Shop);
     lobby.Button_Option =
@@ -148,20 +104,5 @@ void BuildModePage(LobbyUIManager& lobby, Transform* canvas) {
     lobby.Panel_Mode = page;
 }
 
-void BuildShopPage(LobbyUIManager& lobby, Transform* canvas) {
-    GameObject* page = LobbyKit::FullPage("Panel_Shop", canvas);
-    Transform* p = page->transform();
-    lobby.Button_ShopClose = LobbyKit::BackButton("Button_ShopClose", p, {-450, 860});
-    LobbyKit::Title(p, {0, 860}, 560, TextIds::UI_Shop);
-    LobbyKit::CoinPill("Coins", p, {360, 700});
-    GameObject* heading = UiKit::LabelNode("Heading", p, {-120, 540}, {720, 90}, 54, Theme::TextSecondary,
-                                           TextIds::UI_Owned, true);
-    heading->GetComponent<Text>()->alignment = TextAnchor::MiddleLeft;
-    lobby.ShopCharacterParent = CharacterRow("Scroll View_Owned", p, {0, 320}, {1000, 320});
-    page->SetActive(false);
-    lobby.Panel_Shop = page;
-}
-
-void RegisterLobbyMainPrefabs() { Resources::RegisterPrefab(std::string(GameInfo::LOBBYITEMPREFAB_3D), BuildCharacterSlot); }
 
 }  // namespace lc

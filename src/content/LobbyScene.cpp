@@ -47,7 +47,7 @@ void BuildLobbyScene() {
 }  // namespace
 
 void RegisterLobbyScene() {
-    RegisterLobbyMainPrefabs();
+    RegisterLobbyShopPrefabs();
     RegisterLobbyStagePrefabs();
     RegisterLobbyOptionPrefabs();
     SceneManager::RegisterScene(kLobbySceneName, BuildLobbyScene);

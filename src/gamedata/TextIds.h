@@ -48,6 +48,14 @@ inline constexpr std::string_view UI_PopupText_StoreUnusable = "UI_PopupText_Sto
 // Shop details.
 inline constexpr std::string_view UI_Occupy = "UI_Occupy";
 inline constexpr std::string_view UI_OccupyPerCent = "UI_OccupyPerCent";
+inline constexpr std::string_view UI_Shop_Tab_1 = "UI_Shop_Tab_1";
+inline constexpr std::string_view UI_Shop_Tab_2 = "UI_Shop_Tab_2";
+inline constexpr std::string_view UI_Shop_Tab_3 = "UI_Shop_Tab_3";
+inline constexpr std::string_view UI_Shop_Tab_4 = "UI_Shop_Tab_4";
+inline constexpr std::string_view UI_Equip = "UI_Equip";
+inline constexpr std::string_view UI_Shop_AdsUnlock = "UI_Shop_AdsUnlock";
+inline constexpr std::string_view UI_Shop_FacebookUnlock = "UI_Shop_FacebookUnlock";
+inline constexpr std::string_view UI_Shop_Visit = "UI_Shop_Visit";
 
 // Pop-up layouts and the waiting indicator.
 inline constexpr std::string_view UI_OK = "UI_OK";
@@ -159,6 +167,14 @@ inline constexpr std::array kAllTextIds = {
     UI_PopupText_StoreUnusable,
     UI_Occupy,
     UI_OccupyPerCent,
+    UI_Shop_Tab_1,
+    UI_Shop_Tab_2,
+    UI_Shop_Tab_3,
+    UI_Shop_Tab_4,
+    UI_Equip,
+    UI_Shop_AdsUnlock,
+    UI_Shop_FacebookUnlock,
+    UI_Shop_Visit,
     UI_OK,
     UI_Cancel,
     UI_Close,

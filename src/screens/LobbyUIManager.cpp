@@ -22,6 +22,8 @@ void LobbyUIManager::Awake() {
     BindCoinLabels();
     BindStoredChanges();
     BindCrossPromotion();
+    BindCarousel();
+    BindShop();
     BindLogin();
     bLoadEnd = true;
     PageShown.OnNext(Current_LobbyType);

@@ -21,11 +21,14 @@
 // its deferred groups), LobbyUIManager_Option.cpp (music and effect switches,
 // cloud save and load), LobbyUIManager_Login.cpp (sign-in),
 // LobbyUIManager_Language.cpp (the language page), LobbyUIManager_Characters.cpp
-// (the owned characters of the main page and the shop page),
+// (the main page's carousel of owned characters and the character models),
+// LobbyUIManager_Shop.cpp (the shop: tabs, details, buying, equipping, the
+// social link, new marks),
 // LobbyUIManager_ButtonProcess.cpp (pop-up presses, the back key, the return
 // from a stage).
 
 #include <any>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +53,8 @@ class Toggle;
 class Transform;
 class UI_SmoothScrollSnap;
 class CrossPromotionPresenter_Gif;
+class ShopItemPresenter;
+struct ShopList_CharacterTable;
 
 class LobbyUIManager : public Component {
 public:
@@ -101,11 +106,22 @@ public:
     Ref<Button> Button_AllStageClear, Button_AllStageInit;                                  // hidden, no action
     Ref<Toggle> Toggle_BGM, Toggle_Sound;
 
-    // ---- Characters (main page row, shop page) ---------------------------------------------
-    Ref<Transform> CharacterParent;  // the main page's row of owned characters
+    // ---- Characters: the main page's carousel ------------------------------------------------
+    Ref<Transform> CharacterParent;  // "Content" of the main page's "Scroll View": one owned character a page
+    Ref<UI_SmoothScrollSnap> CharacterSnap;  // that view's paging
     std::vector<Ref<GameObject>> CharacterItemList;
-    Ref<Transform> ShopCharacterParent;  // the shop page's list of owned characters
-    Ref<Button> Button_ShopClose;
+
+    // ---- The shop ------------------------------------------------------------------------------
+    // Its four paging lists are the children "Scroll View_ShopList01" .. "04" of Panel_Shop.
+    std::vector<Ref<ShopItemPresenter>> ShopItemList;
+    std::array<int, 4> LastSelectShopCharacterIdx{1, 10, 19, 28};  // the character last shown in each tab
+    int CurrentSelectedCharacterIdx = 1;                         // the character whose details are shown
+    int CurrentShopTab = 1;
+    // The details: ShopInfo holds "Mark_New", "AdsText" and "Slider"; Info_Star holds "StarPriceText".
+    Ref<GameObject> ShopInfo, Info_PriceState, Info_Facebook, Info_Ad, Info_Star, Text_Done;
+    Ref<Text> SkillText;
+    Ref<Button> Button_ShopClose, Button_ShopBuy, Button_ShopEquip, Button_ShopFaceBook;
+    std::array<Ref<GameObject>, 4> NewMark;  // the tabs' new marks; Button_Shop's is its child "Mark_New"
     Ref<CrossPromotionPresenter_Gif> CrossPromotion;  // the main page's banner, if any
 
     // Start-up binding is complete.
@@ -140,9 +156,37 @@ public:
     void LogInButtonDown(eLogInButton_Type Type);
     void OnLogin();  // clears the waiting display
 
-    // ---- Tutorials, characters -------------------------------------------------------------------
+    // ---- Tutorials -------------------------------------------------------------------------------
     void ShowTutorial(eTutorialType TutorialType, std::string_view stringId);
+
+    // ---- The carousel and the models (LobbyUIManager_Characters.cpp) ------------------------------
+    // Rebuilds the carousel from the owned characters and turns it to the equipped one.
     void InitCharacterItemInLobby();
+    void AddShopItem_MainPage(int CharacterIdx, Transform* Parent);
+    // Puts character CharacterIdx's model into ModelBase's "Ch_Transform", names the
+    // slot "Character_<index>" and makes it a child of Parent; returns ModelBase.
+    GameObject* AddModel(GameObject* ModelBase, int CharacterIdx, Transform* Parent, eModelAdd_Type ModelAddtype);
+    Routine ReservedAddLobbyModel(Ref<GameObject> ModelBase, int CharacterIdx, Ref<Transform> Parent);
+    Routine ReservedAddShopModel(Ref<GameObject> ModelBase, int CharacterIdx, Ref<Transform> Parent);
+    void MainPageItemScrollRefresh(int CharacterItemIdx);
+    // The carousel page of character CharacterIdx; -1 when it is not there.
+    int GetEquipIdx(int CharacterIdx) const;
+    // The character on carousel page PageIdx; 0 for a page that holds none.
+    int GetCharacterSeqIdx(int PageIdx) const;
+    void EquipItemForMainPage(int PageIdx);
+
+    // ---- The shop (LobbyUIManager_Shop.cpp) ---------------------------------------------------------
+    void ShopItemLoad(int TabIdx);
+    void AddShopItem_Shop(int LinkCharacterIdx, Transform* ParentTransForm);
+    void ShopTabButtonDown(int TabIdx);
+    // Info null shows nothing; Init set leaves the new marks alone.
+    void UpdateShopInfo(const ShopList_CharacterTable* Info, bool Init);
+    void EquipItemForShop(int CharacterItemIdx, bool bPopupShow);
+    void ItemBuySuccess(int ItemIdx);
+    void FaceBookItemUpdate();
+    // TabIdx 0..3: the mark of tab TabIdx + 1.
+    void ActiveNewMark(int TabIdx, bool bActive);
+    void ActiveShopNewMark(bool bActive);
     // A language entry turned on: another language than the game's is shown for
     // confirmation (LanguageTogglePresenter).
     void PreviewLanguage(ELanguage language);
@@ -186,11 +230,20 @@ private:
     Routine ShowChallengeOpen();
     void GameExit();
 
-    void ShowShopCharacters();
+    void BindCarousel();
+    void BindShop();
+    void EnterShop();
+    // Shows tab TabIdx's list and turns its toggle on, the details left as they are.
+    void ShowShopTab(int TabIdx);
+    void CharacterBuyConfirmed(const std::any& AddePar);
+    void ShopBuyDown();
+    void ShopEquipDown();
+    void ShopFaceBookDown();
     void OnLogInChanged(bool bSignedIn);
     void Label(Button* button, const std::string& text);
 
     SubscriptionBag subscriptions_;
+    bool syncingShopTabs_ = false;  // the tab toggles are being set by the shop itself
     std::vector<RoutineHandle> stageRoutines_;  // the far groups' slots still to come
 };
 

@@ -59,7 +59,7 @@ void LobbyUIManager::DoButtonProcess(eButton PressButton, eButtonActingType Butt
         case eButton::Option_Save: SaveToCloud(); return;
         case eButton::Option_Load: LoadFromCloud(); return;
         case eButton::ChallengeMode_Enter: StartChallenge(); return;
-        // Buying a character belongs to the shop's own page.
+        case eButton::CharacterItem_Buy: CharacterBuyConfirmed(AddePar); return;
         default: return;
     }
 }

@@ -63,7 +63,7 @@ void LobbyUIManager::EnterPage(eLobbyType LobbyType) {
         case eLobbyType::Shop:
             ActivePrefab(Panel_Main, false);
             ActivePrefab(Panel_Shop, true);
-            ShowShopCharacters();
+            EnterShop();
             break;
         case eLobbyType::Option: ActivePrefab(Panel_Option, true); break;
         case eLobbyType::LanguageChange: ActivePrefab(Panel_Language, true); break;

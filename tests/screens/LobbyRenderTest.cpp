@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         Screen::SetSize(kW, kH);
-        LoadCharacters({"1,Char_Name_01,1,2.5,0,0,M1,", "10,Char_Name_10,1,2.6,1,10,M10,",
-                        "19,Char_Name_19,1,2.7,1,10,M19,", "28,Char_Name_28,1,2.8,1,10,M28,"},
+        LoadCharacters({"1,Char_Name_01,1,2.5,0,0,Character/Model/Char_01,", "10,Char_Name_10,1,2.6,1,10,Character/Model/Char_10,",
+                        "19,Char_Name_19,1,2.7,1,10,Character/Model/Char_19,", "28,Char_Name_28,1,2.8,1,10,Character/Model/Char_28,"},
                        {"101,S1,1,1,1,0,", "110,S10,10,2,1,0,", "119,S19,19,3,1,0,", "128,S28,28,4,1,0,"});
         Info().SaveEquipCharacter(10);
         Info().SetAddedCoin(1250);
@@ -78,8 +78,10 @@ TEST_F(LobbyRenderTest, TheMainPageDrawsItsButtonsAndCharacters) {
     const Rgb start = At("Button_Start");
     EXPECT_GT(start.b, 180);  // the accent blue
     EXPECT_LT(start.r, 130);
-    const Rgb sky = At("Character_19/Swatch");
-    EXPECT_GT(sky.b, 200);
+    // The character worn, in view: the tangerine's orange.
+    const Rgb worn = At("Character_10/Stage/Ch_Transform");
+    EXPECT_GT(worn.r, 200);
+    EXPECT_LT(worn.b, 90);
 }
 
 TEST_F(LobbyRenderTest, TheStagePageShowsEachStagesPicture) {
@@ -121,7 +123,10 @@ TEST_F(LobbyRenderTest, TheModeShopAndTutorialPages) {
     Lobby().ChangeLobbyType(eLobbyType::Main, ePreLobbyChangeType::None);
     Click("Button_Shop");
     Render("lobby_shop");
-    EXPECT_GT(At("Character_28/Swatch").g, 150);  // the green character is listed
+    const Rgb sunny = At("Character_1/Stage/Ch_Transform");  // the first yellow character is listed
+    EXPECT_GT(sunny.r, 200);
+    EXPECT_GT(sunny.g, 150);
+    EXPECT_LT(sunny.b, 110);
     Back();
     Click("Button_Option");
     Click("Button_Tutorial");
