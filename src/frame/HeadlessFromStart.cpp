@@ -1,7 +1,8 @@
 // The whole game without a window: the base scene is built as the window
 // builds it, the logo shows, and the script plays through the lobby and any
 // number of stages. What the run saw is reported: the scenes entered, the
-// lobby pages shown, each stage's result, the pop-ups and the coins at the end.
+// lobby pages shown, each stage's result, the pop-ups, and the coins and the
+// characters worn and owned at the end.
 
 #include "frame/HeadlessRun.h"
 
@@ -157,7 +158,10 @@ HeadlessReport RunHeadlessFromStart(const HeadlessOptions& options) {
     headless::TakeStoreStatus(report);
     if (headless::StoreIsUnusable(report)) return headless::StoreUnusable(report);
     report.gameSeconds = now;
-    report.coins = GameInfo::Instance().GetCoin();
+    GameInfo& info = GameInfo::Instance();
+    report.coins = info.GetCoin();
+    report.equipped = info.GetSaveEquipCharacter();
+    report.owned = info.GetOwnCharacterList();
     report.status = HeadlessReport::Status::Finished;
     return report;
 }
@@ -191,6 +195,8 @@ std::string FromStartJson(const HeadlessReport& report) {
     doc["stages"] = nlohmann::ordered_json::array();
     for (const HeadlessReport::StagePlay& play : report.stages) doc["stages"].push_back(StageJson(play));
     doc["coins"] = report.coins;
+    doc["equipped"] = report.equipped;
+    doc["owned"] = report.owned;
     doc["store"] = report.store;
     doc["popups"] = report.popups;
     doc["gameSeconds"] = std::round(static_cast<double>(report.gameSeconds) * 100.0) / 100.0;
@@ -206,6 +212,9 @@ std::string FromStartSummary(const HeadlessReport& report) {
         out << "  " << play.stage << ": " << (play.win ? "won" : "lost") << ", " << play.stars << " star"
             << (play.stars == 1 ? "" : "s") << (play.newRecord ? ", new record" : "") << "\n";
     out << "coins: " << report.coins << ", " << std::round(report.gameSeconds * 100.0f) / 100.0f << " game seconds\n";
+    out << "character worn: " << report.equipped << ", owned:";
+    for (int idx : report.owned) out << " " << idx;
+    out << "\n";
     return out.str();
 }
 

@@ -87,6 +87,8 @@ struct HeadlessReport {
     std::vector<std::string> pages;
     std::vector<StagePlay> stages;
     int coins = 0;
+    int equipped = 0;          // the character worn at the end
+    std::vector<int> owned;    // the characters owned at the end, in table order
 
     int ExitCode() const { return status == Status::StoreUnusable ? 1 : static_cast<int>(status); }
 };

@@ -321,8 +321,9 @@ protected:
         driver.RunFrames(40);
         std::string error;
         ASSERT_TRUE(RenderToPixels(kW, kH, pixels, error)) << error;
-        if (const char* dir = std::getenv("LINECLAIM_RENDER_DIR"))
+        if (const char* dir = std::getenv("LINECLAIM_RENDER_DIR")) {
             ASSERT_TRUE(RenderToPng(std::string(dir) + "/" + name + ".png", kW, kH, error)) << error;
+        }
     }
     // The pixel at the centre of an object on show.
     std::array<int, 3> At(GameObject* go) const {
