@@ -17,7 +17,7 @@ esac
 targets="$*"
 [ -n "$targets" ] || targets="fuzz_tables fuzz_boot_table fuzz_save_data fuzz_map_file fuzz_map_play
     fuzz_input_script fuzz_stage_compiler fuzz_settings_json fuzz_text_format fuzz_command_line
-    fuzz_content_manifest fuzz_package_names"
+    fuzz_content_manifest fuzz_package_names fuzz_cloud_files"
 
 dict_of() {
     case "$1" in
@@ -45,8 +45,12 @@ mkdir -p "$build/logs"
 for t in $targets; do
     mkdir -p "$build/findings/$t" "$build/corpus-found/$t"
     # New inputs go to corpus-found; the seeds stay as the build wrote them.
+    # A target without a dictionary of its own fuzzes without one.
+    dict=""
+    [ -z "$(dict_of "$t")" ] || dict="-dict=fuzz/dict/$(dict_of "$t").dict"
+    # shellcheck disable=SC2086
     timeout -k 10 $((seconds + 120)) "$build/fuzz/$t" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
-        -close_fd_mask=3 -print_final_stats=1 -dict="fuzz/dict/$(dict_of "$t").dict" \
+        -close_fd_mask=3 -print_final_stats=1 $dict \
         -artifact_prefix="$build/findings/$t/" "$build/corpus-found/$t" "$build/fuzz/corpus/$t" \
         >"$build/logs/$t.log" 2>&1 &
 done
