@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/gamepad.h"
+
 namespace lc {
 namespace {
 
@@ -25,12 +27,17 @@ constexpr OpRule kOps[] = {
     {"press", ScriptOp::Press, -1, "popup id"},
     {"cancel", ScriptOp::Cancel, -1, "popup id"},
     {"click", ScriptOp::Click, -1, "object name"},
-    {"key", ScriptOp::Key, -1, "key name (Left, Right or Escape)"},
+    {"key", ScriptOp::Key, -1, "key name (Left, Right, Up, Down, Tab, Shift+Tab, Enter, Space or Escape)"},
+    {"pad", ScriptOp::Pad, -1, "controller button (a, b, up, down, left, right, lb or rb)"},
     {"scroll", ScriptOp::Scroll, 4},
     {"until-end", ScriptOp::UntilEnd, 0},
 };
 
-bool IsKeyName(std::string_view word) { return word == "Left" || word == "Right" || word == "Escape"; }
+bool IsKeyName(std::string_view word) {
+    for (std::string_view name : {"Left", "Right", "Up", "Down", "Tab", "Shift+Tab", "Enter", "Space", "Escape"})
+        if (word == name) return true;
+    return false;
+}
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> out;
@@ -98,7 +105,14 @@ ScriptParseResult ParseInputScript(std::string_view text) {
                 return result;
             }
             if (rule->op == ScriptOp::Key && !IsKeyName(args[0])) {
-                result.error = LineError(lineNo, "unknown key '" + std::string(args[0]) + "' (Left, Right or Escape)");
+                result.error = LineError(lineNo, "unknown key '" + std::string(args[0]) +
+                                                     "' (Left, Right, Up, Down, Tab, Shift+Tab, Enter, Space or Escape)");
+                result.commands.clear();
+                return result;
+            }
+            if (rule->op == ScriptOp::Pad && !PadButtonFromName(args[0])) {
+                result.error = LineError(lineNo, "unknown controller button '" + std::string(args[0]) +
+                                                     "' (a, b, up, down, left, right, lb or rb)");
                 result.commands.clear();
                 return result;
             }

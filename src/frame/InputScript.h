@@ -10,7 +10,10 @@
 //   press ID / cancel ID        a popup's OK / cancel button
 //   click NAME                  tap the centre of the visible UI object NAME
 //                               (waits up to 5 seconds for it to show)
-//   key Left|Right|Escape       an arrow key, or Escape (the back key)
+//   key NAME                    a key: Left, Right, Up, Down, Tab, Shift+Tab,
+//                               Enter, Space, or Escape (the back key)
+//   pad BUTTON                  a game controller button: a, b, up, down,
+//                               left, right, lb, rb
 //   scroll X Y DX DY            the mouse wheel at (X,Y): DX notches to the
 //                               right, DY away from the player
 //   until-end                   run until the result is shown
@@ -25,14 +28,14 @@
 
 namespace lc {
 
-enum class ScriptOp { Wait, At, Tap, Drag, Pan, Pinch, Back, Press, Cancel, Click, Key, Scroll, UntilEnd };
+enum class ScriptOp { Wait, At, Tap, Drag, Pan, Pinch, Back, Press, Cancel, Click, Key, Pad, Scroll, UntilEnd };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;
     int line = 0;
     bool pixels = false;
     float values[5] = {0, 0, 0, 0, 0};
-    std::string id;  // Press / Cancel: a popup id; Click: an object name; Key: Left, Right or Escape
+    std::string id;  // Press / Cancel: a popup id; Click: an object name; Key: a key name; Pad: a button name
 };
 
 struct ScriptParseResult {

@@ -1,8 +1,11 @@
 #include "frame/ScriptPlayer.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "platform/camera.h"
+#include "platform/gamepad.h"
 
 namespace lc {
 namespace {
@@ -11,7 +14,7 @@ constexpr int kFingerB = 1;
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, TouchTracker& tracker, Hooks hooks)
-    : commands_(std::move(commands)), tracker_(tracker), hooks_(std::move(hooks)) {}
+    : commands_(std::move(commands)), tracker_(tracker), zoom_(tracker), hooks_(std::move(hooks)) {}
 
 Vector2 ScriptPlayer::ToScreen(const ScriptCommand& c, float x, float y) const {
     if (c.pixels) return {x, y};
@@ -27,7 +30,26 @@ void ScriptPlayer::Fail(const ScriptCommand& c, std::string why) {
     index_ = commands_.size();
 }
 
+void ScriptPlayer::PressKey(const std::string& name) {
+    struct Named {
+        std::string_view name;
+        KeyCode key;
+    };
+    static constexpr Named kKeys[] = {
+        {"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},
+        {"Down", KeyCode::DownArrow}, {"Tab", KeyCode::Tab},          {"Shift+Tab", KeyCode::BackTab},
+        {"Enter", KeyCode::Return},   {"Space", KeyCode::Space},
+    };
+    if (name == "Escape") {
+        tracker_.Back();
+        return;
+    }
+    for (const Named& k : kKeys)
+        if (k.name == name) tracker_.Key(k.key);
+}
+
 void ScriptPlayer::BeforeFrame(float now) {
+    zoom_.AdvanceFrame();  // a shoulder button's zoom spreads over a few frames
     // Several instant commands may run in one frame; timed ones hold the frame.
     for (int guard = 0; guard < 64 && index_ < commands_.size(); ++guard) {
         const ScriptCommand& c = commands_[index_];
@@ -49,12 +71,17 @@ bool ScriptPlayer::Step(const ScriptCommand& c, float now) {
         case ScriptOp::Wait: return elapsed + 1e-6f >= v[0];
         case ScriptOp::At: return now - (hooks_.atOrigin ? hooks_.atOrigin() : 0.0f) + 1e-6f >= v[0];
         case ScriptOp::Back: tracker_.Back(); return true;
+        // A key or button press holds the next line until its frame has run,
+        // so that two presses in a row are two presses.
         case ScriptOp::Key:
-            if (c.id == "Escape")
-                tracker_.Back();
-            else
-                tracker_.Key(c.id == "Left" ? KeyCode::LeftArrow : KeyCode::RightArrow);
-            return true;
+            if (phase_++ == 0) PressKey(c.id);
+            return phase_ > 1;
+        case ScriptOp::Pad:
+            if (phase_++ == 0)
+                if (const std::optional<PadButton> button = PadButtonFromName(c.id))
+                    PressPadButton(*button, tracker_, zoom_,
+                                   {static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f});
+            return phase_ > 1;
         case ScriptOp::Scroll: tracker_.Scroll({v[2], v[3]}, ToScreen(c, v[0], v[1])); return true;
         case ScriptOp::Click:
             if (phase_ == 0) {

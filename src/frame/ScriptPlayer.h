@@ -9,6 +9,7 @@
 
 #include "frame/InputScript.h"
 #include "platform/input.h"
+#include "platform/mouse_touch.h"
 
 namespace lc {
 
@@ -41,9 +42,11 @@ private:
     Vector2 ToScreen(const ScriptCommand& c, float x, float y) const;
     bool Step(const ScriptCommand& c, float now);
     void Fail(const ScriptCommand& c, std::string why);
+    void PressKey(const std::string& name);
 
     std::vector<ScriptCommand> commands_;
     TouchTracker& tracker_;
+    MouseTouchEmulator zoom_;  // the shoulder buttons' zoom, as the window's wheel
     Hooks hooks_;
     size_t index_ = 0;
     float started_ = -1;   // when the current command began

@@ -10,6 +10,10 @@ std::function<void()>& ContactStep() {
     static std::function<void()> f;
     return f;
 }
+std::function<void()>& InputStep() {
+    static std::function<void()> f;
+    return f;
+}
 std::function<void()>& RenderHook() {
     static std::function<void()> f;
     return f;
@@ -23,6 +27,7 @@ int g_stepsLastFrame = 0;
 }  // namespace
 
 void Engine::SetContactStep(std::function<void()> step) { ContactStep() = std::move(step); }
+void Engine::SetInputStep(std::function<void()> step) { InputStep() = std::move(step); }
 void Engine::SetRenderHook(std::function<void()> hook) { RenderHook() = std::move(hook); }
 void Engine::SetRealtimeSource(std::function<double()> source) { RealtimeSource() = std::move(source); }
 int Engine::PhysicsStepsLastFrame() { return g_stepsLastFrame; }
@@ -71,6 +76,7 @@ void Engine::Frame(float dt) {
 
     Input::SampleFrame();
     w.RunPendingStarts();
+    if (InputStep()) InputStep()();
     w.RunUpdate();
     w.Routines().Run(RoutineScheduler::Phase::Update);
     w.RunLateUpdate();

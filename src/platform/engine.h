@@ -5,7 +5,8 @@
 //   3. zero or more physics steps of fixedDeltaTime (at most 8 per frame): each runs
 //      every active component's FixedUpdate, then contact detection and
 //      OnCollisionEnter, then the routines waiting for the physics step;
-//   4. input is sampled for the frame;
+//   4. input is sampled for the frame, then the input step runs (the UI's
+//      keyboard focus, which may take keys before any component reads them);
 //   5. Update of every active component; routines resume (next frame, seconds,
 //      conditions, finished children); LateUpdate;
 //   6. render; routines waiting for the end of the frame; deferred destruction.
@@ -23,6 +24,8 @@ public:
     static void Frame(float dt);
     // Called after FixedUpdate in every physics step (contact detection).
     static void SetContactStep(std::function<void()> step);
+    // Called once per frame right after the input is sampled, before any Update.
+    static void SetInputStep(std::function<void()> step);
     // Called once per frame between LateUpdate and the end-of-frame routines.
     static void SetRenderHook(std::function<void()> hook);
     // Real time since start-up; defaults to the sum of the frame lengths.

@@ -23,8 +23,10 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// Keys the game reads besides the back key (desktop players page with them).
-enum class KeyCode : uint8_t { LeftArrow, RightArrow };
+// Keys the game reads besides the back key: the arrows page lists and, with
+// Tab (BackTab is Shift+Tab), move the keyboard focus; Return and Space press
+// what has the focus. A game controller's buttons arrive as the same keys.
+enum class KeyCode : uint8_t { LeftArrow, RightArrow, UpArrow, DownArrow, Tab, BackTab, Return, Space };
 
 struct InputState {
     std::vector<Touch> touches;
@@ -112,6 +114,9 @@ public:
     static Vector3 mousePosition() { return Vector3(state_.pointerPosition); }
     static bool backKeyDown() { return state_.backPressed; }
     static bool GetKeyDown(KeyCode key) { return (state_.keysDown >> static_cast<unsigned>(key)) & 1u; }
+    // Takes a key press out of the frame: whatever reads it later sees nothing
+    // (the keyboard focus uses an arrow the paging lists must not see as well).
+    static void UseKey(KeyCode key) { state_.keysDown &= ~(1u << static_cast<unsigned>(key)); }
     static Vector2 mouseScrollDelta() { return state_.scrollDelta; }
     static Vector2 mouseScrollPosition() { return state_.scrollPosition; }
     static const InputState& state() { return state_; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,23 +40,38 @@ TEST(ScriptCommandsTest, ClickKeyAndScrollParseAndTheirErrorsNameTheLine) {
     } cases[] = {
         {"wait 1\nclick\n", "line 2: click takes one object name"},
         {"click A B\n", "line 1: click takes one object name"},
-        {"key Up\n", "line 1: unknown key 'Up' (Left, Right or Escape)"},
-        {"key\n", "line 1: key takes one key name (Left, Right or Escape)"},
+        {"key Home\n", "line 1: unknown key 'Home' (Left, Right, Up, Down, Tab, Shift+Tab, Enter, Space or Escape)"},
+        {"key\n", "line 1: key takes one key name (Left, Right, Up, Down, Tab, Shift+Tab, Enter, Space or Escape)"},
+        {"pad x\n", "line 1: unknown controller button 'x' (a, b, up, down, left, right, lb or rb)"},
+        {"pad a b\n", "line 1: pad takes one controller button (a, b, up, down, left, right, lb or rb)"},
         {"scroll 1 2 3\n", "line 1: scroll takes 4 numbers, got 3"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseInputScript(c.text).error, c.expected) << c.text;
 }
 
-TEST(ScriptCommandsTest, KeysAndTheWheelReachTheFrameInput) {
-    auto parsed = ParseInputScript("key Right\nkey Escape\nscroll 100 200 0 1 px\n");
+// Each key or button press has a frame of its own, so two in a row are two presses.
+TEST(ScriptCommandsTest, KeysButtonsAndTheWheelReachTheFrameInputOneAFrame) {
+    auto parsed = ParseInputScript("key Right\nkey Right\nkey Shift+Tab\nkey Enter\nkey Space\nkey Up\n"
+                                   "pad down\npad a\npad b\nkey Escape\nscroll 100 200 0 1 px\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    auto bit = [](KeyCode k) { return 1u << static_cast<unsigned>(k); };
+    const uint32_t expected[] = {bit(KeyCode::RightArrow), bit(KeyCode::RightArrow), bit(KeyCode::BackTab),
+                                 bit(KeyCode::Return),     bit(KeyCode::Space),      bit(KeyCode::UpArrow),
+                                 bit(KeyCode::DownArrow),  bit(KeyCode::Return),     0u,
+                                 0u};
     TouchTracker tracker;
     ScriptPlayer player(parsed.commands, tracker, {});
-    player.BeforeFrame(0.0f);
+    int backs = 0;
+    for (size_t frame = 0; frame < std::size(expected); ++frame) {
+        player.BeforeFrame(static_cast<float>(frame));
+        const InputState s = tracker.Sample();
+        EXPECT_EQ(s.keysDown, expected[frame]) << frame;
+        backs += s.backPressed ? 1 : 0;
+    }
+    EXPECT_EQ(backs, 2);  // pad b, then Escape
+    player.BeforeFrame(10.0f);
     ASSERT_TRUE(player.Finished());
     const InputState s = tracker.Sample();
-    EXPECT_TRUE(s.keysDown & (1u << static_cast<unsigned>(KeyCode::RightArrow)));
-    EXPECT_FALSE(s.keysDown & (1u << static_cast<unsigned>(KeyCode::LeftArrow)));
-    EXPECT_TRUE(s.backPressed);
     EXPECT_FLOAT_EQ(s.scrollDelta.y, 1.0f);
     EXPECT_FLOAT_EQ(s.scrollPosition.x, 100.0f);
 }

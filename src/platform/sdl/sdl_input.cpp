@@ -23,6 +23,10 @@ void SdlInputSource::Handle(const SDL_Event& e, const SdlWindow& window) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(e, window); break;
         case SDL_KEYDOWN: HandleKey(e); break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION: HandlePad(e); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
             break;
@@ -37,8 +41,19 @@ void SdlInputSource::HandleKey(const SDL_Event& e) {
         case SDLK_AC_BACK: tracker_.Back(); break;
         case SDLK_LEFT: tracker_.Key(KeyCode::LeftArrow); break;
         case SDLK_RIGHT: tracker_.Key(KeyCode::RightArrow); break;
+        case SDLK_UP: tracker_.Key(KeyCode::UpArrow); break;
+        case SDLK_DOWN: tracker_.Key(KeyCode::DownArrow); break;
+        case SDLK_TAB: tracker_.Key((e.key.keysym.mod & KMOD_SHIFT) ? KeyCode::BackTab : KeyCode::Tab); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: tracker_.Key(KeyCode::Return); break;
+        case SDLK_SPACE: tracker_.Key(KeyCode::Space); break;
         default: break;
     }
+}
+
+void SdlInputSource::HandlePad(const SDL_Event& e) {
+    if (const std::optional<PadButton> button = pads_.Handle(e))
+        PressPadButton(*button, tracker_, mouse_, screenSize_ * 0.5f);
 }
 
 void SdlInputSource::HandleMouse(const SDL_Event& e, const SdlWindow& window) {

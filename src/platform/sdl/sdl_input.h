@@ -1,7 +1,8 @@
 #pragma once
 // Input from SDL events: the mouse (with the two-finger emulation), real
-// touches when the device has them, the back key (Escape, AC Back), the Left
-// and Right arrow keys and the wheel.
+// touches when the device has them, the back key (Escape, AC Back), the focus
+// keys (arrows, Tab and Shift+Tab, Return and Space), the wheel and the game
+// controllers (platform/gamepad.h).
 
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 
 #include "platform/input.h"
 #include "platform/mouse_touch.h"
+#include "platform/sdl/sdl_gamepads.h"
 
 namespace lc {
 
@@ -29,11 +31,13 @@ private:
     void HandleKey(const SDL_Event& e);
     void HandleMouse(const SDL_Event& e, const SdlWindow& window);
     void HandleFinger(const SDL_Event& e, const SdlWindow& window);
+    void HandlePad(const SDL_Event& e);
     int FingerIdFor(SDL_FingerID finger);
 
     TouchTracker tracker_;
     MouseTouchEmulator mouse_;
     std::map<SDL_FingerID, int> fingers_;
+    SdlGamepads pads_;
     Vector2 screenSize_{1, 1};
 };
 

@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_draw_list.h"
@@ -79,6 +80,7 @@ EventSystem* EventSystem::Ensure() {
     GameObject* go = GameObject::Create("EventSystem");
     GameObject::DontDestroyOnLoad(go);
     EventSystem* es = go->AddComponent<EventSystem>();
+    go->AddComponent<FocusNavigator>();
     CurrentRef() = es;
     return es;
 }
@@ -103,6 +105,10 @@ bool EventSystem::IsPointerOverGameObject() {
 GameObject* EventSystem::RaycastTop(Vector2 screen) {
     std::vector<UiDrawItem> items;
     CollectUiDrawList(items);
+    return RaycastTop(items, screen);
+}
+
+GameObject* EventSystem::RaycastTop(const std::vector<UiDrawItem>& items, Vector2 screen) {
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if (IsRaycastTarget(*it) && Covers(*it, screen))
             return it->image ? it->image->gameObject() : it->text->gameObject();

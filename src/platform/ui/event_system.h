@@ -9,6 +9,8 @@
 // Update, or earlier when game code asks whether the pointer is over the UI,
 // so the answer always describes the current frame.
 
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/input.h"
 #include "platform/object.h"
@@ -16,13 +18,16 @@
 
 namespace lc {
 
+struct UiDrawItem;
+
 class EventSystem : public Component {
 public:
     // Movement in canvas units (reference pixels) that turns a press into a drag.
     float dragThreshold = 16.0f;
 
     static EventSystem* current();
-    // Creates an EventSystem (kept across scene loads) when none exists.
+    // Creates an EventSystem (kept across scene loads), with its keyboard focus
+    // (FocusNavigator), when none exists.
     static EventSystem* Ensure();
 
     // The pointer is over a raycast target this frame.
@@ -33,6 +38,8 @@ public:
 
     // The top-most raycast target at a screen point (pixels, y up), or null.
     static GameObject* RaycastTop(Vector2 screen);
+    // The same over a draw list already collected (several questions in one frame).
+    static GameObject* RaycastTop(const std::vector<UiDrawItem>& items, Vector2 screen);
 
     // Runs the UI pass for the current frame if it has not run yet.
     void ProcessFrame();
