@@ -142,7 +142,9 @@ GameObject* BuildDefeat() {
     StandCharacter(p, 450, characters::Pose::Sad);
     UiKit::LabelNode("Title", p, {0, 320}, {840, 130}, 100, Theme::Coral, TextIds::UI_Defeat, true);
     BuildDimStars(p, 150);
-    UiKit::LabelNode("Hint", p, {0, -30}, {780, 160}, 46, Theme::TextSecondary, TextIds::UI_Defeat_Hint);
+    presenter->Hint =
+        UiKit::LabelNode("Hint", p, {0, -30}, {780, 160}, 46, Theme::TextSecondary, TextIds::UI_Defeat_Hint)
+            ->GetComponent<Text>();
     BuildHomeAndRetry(*presenter, p, -290, {-200, 0}, {200, 0}, {340, 150});
     return root;
 }

@@ -97,6 +97,8 @@ inline constexpr IntKey ShowGradeGuide{"ShowGradeGuide", 0};  // 1 once the rati
 inline constexpr IntKey LogIn{"LogIn", 0};                    // 1 while signed in from the lobby
 inline constexpr IntKey FirstLogIn{"FirstLogIn", 0};          // 1 after the first lobby sign-in
 inline constexpr IntKey NRU{"NRU", 0};                        // 1 after the new-user event was sent
+inline constexpr IntKey ColourBlindColours{"ColourBlindColours", 0};  // 1: the colour-blind palette
+inline constexpr IntKey LinePatterns{"LinePatterns", 0};              // 1: patterns on claimed lines
 
 // Reads and writes through the installed device store.
 int Read(IntKey key);

@@ -47,6 +47,14 @@ public:
     int GetFirstLogIn() const;
     void SaveNRU();
     int GetNRU() const;
+    // The look options: the colour-blind palette and patterns on claimed lines
+    // (both off until chosen). Read from the store at start-up and when a stage
+    // opens; the lookups below use the values held here.
+    void SaveColourBlindColours(bool bOn);
+    void SaveLinePatterns(bool bOn);
+    void LoadLookPreferences();
+    bool bColourBlindColours = false;
+    bool bLinePatterns = false;
 
     // ---- Language (GameInfo_Language.cpp) ---------------------------------------
     // The committed text language; None until the first ChangeLanguage.
@@ -298,7 +306,8 @@ public:
     static constexpr Color Purple{0.592f, 0.0f, 0.757f, 1.0f};
     static constexpr Color Red{1.0f, 0.0f, 0.0f, 1.0f};
 
-    // The family colour; Red for any value outside the families.
+    // The family colour (of the colour-blind palette when that is chosen); Red
+    // for any value outside the families.
     Color GetActorColor_Simple(eActor Actor) const;
     // The character row that supplies speed and bonus for a colour; 0 for none.
     int GetActorCharacterIdx(eActor Actor) const;

@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 
+#include "gamedata/ActorLook.h"
 #include "gamedata/CharacterTable.h"
 #include "gamedata/GameInfo.h"
 #include "platform/log.h"
@@ -18,16 +19,8 @@ int PlayerFamilyMember(eActor Actor, int familyBase) {
 }  // namespace
 
 Color GameInfo::GetActorColor_Simple(eActor Actor) const {
-    if (PlayerFamilyMember(Actor, 700) >= 0) return Yellow;
-    if (PlayerFamilyMember(Actor, 600) >= 0) return Orange;
-    if (PlayerFamilyMember(Actor, 400) >= 0) return SkyBlue;
-    if (PlayerFamilyMember(Actor, 500) >= 0) return Green;
-    switch (Actor) {
-        case eActor::Enemy_Cyan_01: return Cyan;
-        case eActor::Enemy_Magenta_01: return Magenta;
-        case eActor::Enemy_Purple_01: return Purple;
-        default: return Red;
-    }
+    const eActorFamily family = ActorFamilyOf(Actor);
+    return bColourBlindColours ? ColourBlindActorColor(family) : StandardActorColor(family);
 }
 
 int GameInfo::GetActorCharacterIdx(eActor Actor) const {

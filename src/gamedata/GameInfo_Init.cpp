@@ -10,6 +10,7 @@ void GameInfo::Init() {
     InitGameLanguage();
     InitStage();
     InitCharacterInfo();
+    LoadLookPreferences();
     if (GetNRU() == 0) {
         AchievementRankingManager::Instance()->SendStatistics(eStatistics_Type::NRU_AOS, -1);
         SaveNRU();

@@ -23,6 +23,19 @@ bool GameInfo::GetSaveLogIn() const { return DeviceKeys::Read(DeviceKeys::LogIn)
 void GameInfo::SaveFirstLogIn() { DeviceKeys::Write(DeviceKeys::FirstLogIn, 1); }
 int GameInfo::GetFirstLogIn() const { return DeviceKeys::Read(DeviceKeys::FirstLogIn); }
 
+void GameInfo::SaveColourBlindColours(bool bOn) {
+    DeviceKeys::Write(DeviceKeys::ColourBlindColours, bOn ? 1 : 0);
+    bColourBlindColours = bOn;
+}
+void GameInfo::SaveLinePatterns(bool bOn) {
+    DeviceKeys::Write(DeviceKeys::LinePatterns, bOn ? 1 : 0);
+    bLinePatterns = bOn;
+}
+void GameInfo::LoadLookPreferences() {
+    bColourBlindColours = DeviceKeys::Read(DeviceKeys::ColourBlindColours) == 1;
+    bLinePatterns = DeviceKeys::Read(DeviceKeys::LinePatterns) == 1;
+}
+
 void GameInfo::SaveNRU() { DeviceKeys::Write(DeviceKeys::NRU, 1); }
 int GameInfo::GetNRU() const { return DeviceKeys::Read(DeviceKeys::NRU); }
 

@@ -72,6 +72,11 @@ inline constexpr std::string_view UI_TotalStars = "UI_TotalStars";
 inline constexpr std::string_view UI_StagesCleared = "UI_StagesCleared";
 inline constexpr std::string_view UI_Result_Coverage = "UI_Result_Coverage";
 inline constexpr std::string_view UI_Defeat_Hint = "UI_Defeat_Hint";
+inline constexpr std::string_view UI_Defeat_Close = "UI_Defeat_Close";
+inline constexpr std::string_view UI_Defeat_Tie = "UI_Defeat_Tie";
+inline constexpr std::string_view UI_Defeat_Far = "UI_Defeat_Far";
+inline constexpr std::string_view UI_ColourBlindColours = "UI_ColourBlindColours";
+inline constexpr std::string_view UI_LinePatterns = "UI_LinePatterns";
 inline constexpr std::string_view UI_StageClear = "UI_StageClear";
 inline constexpr std::string_view UI_ChallengeNext = "UI_ChallengeNext";
 inline constexpr std::string_view UI_ChallengeOver = "UI_ChallengeOver";
@@ -189,6 +194,11 @@ inline constexpr std::array kAllTextIds = {
     UI_StagesCleared,
     UI_Result_Coverage,
     UI_Defeat_Hint,
+    UI_Defeat_Close,
+    UI_Defeat_Tie,
+    UI_Defeat_Far,
+    UI_ColourBlindColours,
+    UI_LinePatterns,
     UI_StageClear,
     UI_ChallengeNext,
     UI_ChallengeOver,

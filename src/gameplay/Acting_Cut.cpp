@@ -1,10 +1,13 @@
 #include "gameplay/Acting_Cut.h"
 
+#include <cmath>
+
 #include "frame/ResourceManager.h"
 #include "frame/SoundManager.h"
 #include "gamedata/GameInfo.h"
 #include "gameplay/Acting_StrokeLines.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/ToolFeedback.h"
 #include "linemap/GameMap.h"
 #include "linemap/UtilFunc.h"
 #include "platform/camera.h"
@@ -117,6 +120,8 @@ void Acting_Cut::Release() {
     ClearCutAction();
     if (bLineCut) {
         Place(blockObject.Get(), HitPoint, AlongLine(CrossDirection));
+        const float degrees = std::atan2(CrossDirection.y, CrossDirection.x) * Mathf::Rad2Deg;
+        ToolFeedback::Snap(HitPoint, Quaternion::Euler(0.0f, 0.0f, degrees), StrokeLines::CurrentLineWidth() + 0.01f);
         if (GameMap* map = GameMap::Instance())
             map->AddTotalDistance(-kBlockedLengthPerWidth * StrokeLines::CurrentLineWidth());
         SoundManager::Instance()->Play(eSound::Eff_Cut);

@@ -1,17 +1,21 @@
 #include "gameplay/Acting_Join.h"
 
 #include <memory>
+#include <string>
 
 #include "frame/SoundManager.h"
 #include "gamedata/GameInfo.h"
 #include "gameplay/Acting_StrokeLines.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/ToolFeedback.h"
 #include "linemap/GameMap.h"
 #include "linemap/UtilFunc.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/physics/layers.h"
 #include "platform/render.h"
+#include "platform/time.h"
+#include "platform/transform.h"
 
 namespace lc {
 
@@ -23,6 +27,21 @@ constexpr float kStrokeDepth = 0.1f;
 constexpr float kMinJoinLength = 0.25f;
 // A made join is one of the map's lines: drawn with them, under trails and dots.
 constexpr int kJoinedLineSortingOrder = 1;
+constexpr float kEndMarkSize = 0.16f;
+constexpr Color kAccepted{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kRefused{1.0f, 0.3f, 0.3f, 1.0f};
+constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+
+SpritePtr EndMarkSprite() {
+    static const SpritePtr sprite = [] {
+        auto s = std::make_shared<Sprite>();
+        s->shape = Sprite::Shape::Circle;
+        s->name = "JoinEndMark";
+        s->size = {kEndMarkSize, kEndMarkSize};
+        return s;
+    }();
+    return sprite;
+}
 
 int TutoColMask() {
     return Layers::MaskOf(Layers::TutoCol);
@@ -43,10 +62,58 @@ void Acting_Join::Awake() {
     ConnectLine = connect;
     BlanktLineRenderer =
         StrokeLines::MakeLine(*gameObject(), "BlankLine", kGuideLineWidth, GameInfo::BLANKLINE_MATERIAL_NAME);
+    for (size_t i = 0; i < EndMarks.size(); ++i) {
+        GameObject* mark = GameObject::Create("EndMark_" + std::to_string(i), transform());
+        auto* sprite = mark->AddComponent<SpriteRenderer>();
+        sprite->sprite = EndMarkSprite();
+        sprite->sortingOrder = StrokeLines::kSortingOrder + 1;
+        mark->transform()->SetPosition(StrokeLines::kFarAway);
+        EndMarks[i] = sprite;
+    }
+    LineRenderer* draw = StrokeLines::MakeLine(*gameObject(), "JoinDraw", StrokeLines::CurrentLineWidth(),
+                                               GameInfo::JOINLINE_MATERIAL_NAME);
+    draw->material = std::make_shared<Material>();
+    draw->sortingOrder = kJoinedLineSortingOrder;
+    DrawLine = draw;
+}
+
+void Acting_Join::ShowVerdict(bool bTooShort) {
+    const bool bRefused = PointSelectType == ePointSelectType::Prohibit;
+    if (LineRenderer* guide = BlanktLineRenderer.Get()) guide->SetColor(bRefused ? kRefused : kAccepted);
+    const bool bMarks = bLineConnect || bTooShort;
+    for (size_t i = 0; i < EndMarks.size(); ++i)
+        if (SpriteRenderer* mark = EndMarks[i].Get()) {
+            mark->color = bLineConnect ? kAccepted : kRefused;
+            const Vector3 at{CrossPoint[i].x, CrossPoint[i].y, kStrokeDepth};
+            mark->transform()->SetPosition(bMarks ? at : StrokeLines::kFarAway);
+        }
+}
+
+void Acting_Join::HideVerdict() {
+    if (LineRenderer* guide = BlanktLineRenderer.Get()) guide->SetColor(kAccepted);
+    for (const Ref<SpriteRenderer>& ref : EndMarks)
+        if (SpriteRenderer* mark = ref.Get()) mark->transform()->SetPosition(StrokeLines::kFarAway);
+}
+
+Routine Acting_Join::DrawJoin_Cor(Vector3 Init, Vector3 End) {
+    // The new line counts at once; only its picture runs from one end to the other.
+    if (LineRenderer* connect = ConnectLine.Get()) connect->SetColor(kClear);
+    for (float t = 0.0f; t < ToolFeedback::kJoinDrawSeconds; t += Time::deltaTime()) {
+        LineRenderer* draw = DrawLine.Get();
+        if (!draw) break;
+        const GameManager* manager = GameManager::Instance();
+        if (manager && draw->material) draw->material->color = manager->MeshColor;
+        draw->SetPosition(0, Init);
+        draw->SetPosition(1, Vector3::Lerp(Init, End, t / ToolFeedback::kJoinDrawSeconds));
+        co_await NextFrame();
+    }
+    if (LineRenderer* draw = DrawLine.Get()) ClearLineRenderer(*draw);
+    if (LineRenderer* connect = ConnectLine.Get()) connect->SetColor(kAccepted);
 }
 
 void Acting_Join::ClearJoinAction() {
     if (LineRenderer* line = BlanktLineRenderer.Get()) ClearLineRenderer(*line);
+    HideVerdict();
     ClearLineSelect();
 }
 
@@ -86,23 +153,30 @@ void Acting_Join::Stroke(Vector3 World) {
     const Vector3 end{World.x, World.y, guide->GetPosition(0).z};
     guide->SetPosition(1, end);
     bLineConnect = false;
+    bool bTooShort = false;
     const GameMap* map = GameMap::Instance();
     if (map && map->IsCrossPointAll(TouchPoint, bTouchPointOnMesh, end, CrossPoint, PointSelectType)) {
         // The far end lies on a tutorial blocker: no join, and no refusal either.
-        if (UtilFunc::IsMeshCollision(CrossPoint[1], HitInfo, TutoColMask())) return;
+        if (UtilFunc::IsMeshCollision(CrossPoint[1], HitInfo, TutoColMask())) {
+            HideVerdict();
+            return;
+        }
         if (Vector3::Distance(CrossPoint[0], CrossPoint[1]) > kMinJoinLength) {
             bLineConnect = true;
             connect->SetPosition(0, CrossPoint[0]);
             connect->SetPosition(1, CrossPoint[1]);
         } else {
             PointSelectType = ePointSelectType::Prohibit;  // the new line would be too short
+            bTooShort = true;
         }
     }
     if (!bLineConnect) HideLineRenderer(*connect);
+    ShowVerdict(bTooShort);
 }
 
 void Acting_Join::Release() {
     if (LineRenderer* guide = BlanktLineRenderer.Get()) ClearLineRenderer(*guide);
+    HideVerdict();
     LineRenderer* connect = ConnectLine.Get();
     GameMap* map = GameMap::Instance();
     GameManager* manager = GameManager::Instance();
@@ -134,6 +208,7 @@ void Acting_Join::Release() {
     map->InsertNewLine(Init, End);
     map->AddTotalDistance(Vector3::Distance(Init, End));
     SoundManager::Instance()->Play(eSound::Eff_Join);
+    StartCoroutine(DrawJoin_Cor(Init, End));
     ActingEnd();
 }
 

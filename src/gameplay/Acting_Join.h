@@ -2,6 +2,7 @@
 // Adds a new straight line between the two places where a stroke crosses the
 // lines (or between the stroke's start on a line and the line it crosses).
 
+#include <array>
 #include <vector>
 
 #include "gameplay/Acting.h"
@@ -9,10 +10,12 @@
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/physics/physics.h"
+#include "platform/routine.h"
 
 namespace lc {
 
 class LineRenderer;
+class SpriteRenderer;
 
 class Acting_Join : public Acting {
 public:
@@ -25,11 +28,18 @@ public:
     ePointSelectType PointSelectType = ePointSelectType::Nothing;
     bool bLineConnect = false;             // the current stroke would make a valid join
     RaycastHit HitInfo{};                  // scratch hit of the tutorial-blocker test
+    // The preview's verdict: marks on the two ends of the new line, light when a
+    // release there would join, red when it would be refused.
+    std::array<Ref<SpriteRenderer>, 2> EndMarks;
+    Ref<LineRenderer> DrawLine;  // the made line drawing itself from end to end
 
     Acting_Join() : Acting(eActing::Join) {}
 
     // A stroke in progress is dropped.
-    void Pause() override { ClearLineSelect(); }
+    void Pause() override {
+        ClearLineSelect();
+        HideVerdict();
+    }
 
     bool IsLineSelect() const { return TouchPoint != Vector3::zero(); }
     void ClearLineSelect() { TouchPoint = Vector3::zero(); }
@@ -47,6 +57,9 @@ private:
     void Press(Vector3 World);
     void Stroke(Vector3 World);
     void Release();
+    void ShowVerdict(bool bTooShort);
+    void HideVerdict();
+    Routine DrawJoin_Cor(Vector3 Init, Vector3 End);
 };
 
 }  // namespace lc

@@ -5,9 +5,11 @@
 #include "gamedata/GameInfo.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LineActor.h"
+#include "gameplay/ToolFeedback.h"
 #include "linemap/GameMap.h"
 #include "linemap/UtilFunc.h"
 #include "platform/input.h"
+#include "platform/transform.h"
 #include "platform/physics/layers.h"
 
 namespace lc {
@@ -52,7 +54,10 @@ void Acting_PutIn::Update() {
     Vector3 HitPos;
     ePointSelectType type = ePointSelectType::Nothing;
     if (!map->GetSelectPoint(pointer, HitPos, type, eActing_Type::Put_In)) {
-        if (!NearLineTouch(*map, pointer, HitPos)) return;
+        if (!NearLineTouch(*map, pointer, HitPos)) {
+            ToolFeedback::RippleAtPointer();
+            return;
+        }
         if (SourceUnder(pointer)) {
             manager->ProhibitPointSelect(eActing::Put_In);
             return;
@@ -62,6 +67,7 @@ void Acting_PutIn::Update() {
     if (!actor) return;  // the resource manager has logged the missing template
     actor->Init(HitPos, manager->eMyActor, eActorType::Me);
     map->ActorListAdd(actor);
+    ToolFeedback::DropIn(actor->transform()->position(), GameInfo::Instance().GetActorColor_Simple(manager->eMyActor));
     SoundManager::Instance()->Play(eSound::Eff_Dot);
     ActingEnd();
 }

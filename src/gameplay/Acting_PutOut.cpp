@@ -1,8 +1,10 @@
 #include "gameplay/Acting_PutOut.h"
 
 #include "frame/SoundManager.h"
+#include "gamedata/GameInfo.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/MovePoint.h"
+#include "gameplay/ToolFeedback.h"
 #include "linemap/GameMap.h"
 #include "linemap/UtilFunc.h"
 #include "platform/game_object.h"
@@ -38,13 +40,18 @@ void Acting_PutOut::Update() {
 
     constexpr int mask = Layers::MaskOf(Layers::PutOut) | Layers::MaskOf(Layers::TutoCol);
     RaycastHit hit;
-    if (!UtilFunc::IsMeshCollisionFromMousePos(Input::mousePosition(), hit, mask)) return;
-    if (hit.layer() != Layers::PutOut) return;
+    const auto nothing = [] { ToolFeedback::RippleAtPointer(); };
+    if (!UtilFunc::IsMeshCollisionFromMousePos(Input::mousePosition(), hit, mask)) return nothing();
+    if (hit.layer() != Layers::PutOut) return;  // a tutorial blocker
     const MovePoint* dot = SourceDot(hit.gameObject());
     const GameManager* manager = GameManager::Instance();
     GameMap* map = GameMap::Instance();
-    if (!dot || !manager || !map || dot->eActor == manager->eMyActor) return;
+    if (!dot || !manager || !map) return;
+    if (dot->eActor == manager->eMyActor) return nothing();
+    const Vector3 at = dot->transform()->position();
+    const Color colour = GameInfo::Instance().GetActorColor_Simple(dot->eActor);
     map->ActorListRemove(hit.transform()->position());
+    ToolFeedback::Burst(at, colour);
     SoundManager::Instance()->Play(eSound::Eff_Dot);
     ActingEnd();
 }

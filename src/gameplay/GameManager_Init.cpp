@@ -67,6 +67,7 @@ void GameManager::InitTutorial() {
 void GameManager::GameInitialize(eGameInitializeType InitializeType, eStageType StageType, int StageIdx) {
     InitValue();
     GameInfo& info = GameInfo::Instance();
+    info.LoadLookPreferences();
     // Without the scene switcher the scene was opened on its own, map included.
     const bool bNormalLaunch = GameSceneManager::Instance() != nullptr;
     if (InitializeType == eGameInitializeType::Retry) {

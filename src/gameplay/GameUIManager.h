@@ -95,6 +95,8 @@ public:
     void ClearModelPos();
     // The result pop-up of the stage kind: Victory / Defeat, or their challenge forms.
     void ResultUIShow(eStageType StageType, bool bWin, int MyPercent, int MyStar, bool bNewRecord);
+    // The best opponent's rounded percentage (0 without opponents).
+    int LeaderPercent() const;
     // Shows or hides "AddedSuccess_Percent".
     void SetActiveAddedPercent(bool bActive);
     // "AddedSuccess_Percent_Text" reads "+", the bonus truncated to one decimal, "%".
@@ -106,6 +108,10 @@ public:
     // ---- Gauge, stars, record, labels (GameUIManager_Gauge.cpp) --------------------
     void InitMainPercent();
     void InitStarPos();
+    // Where the star marks of these thresholds sit on the bar: at their
+    // percentage, but never closer than kStarMarkGap and never past its ends.
+    static constexpr float kStarMarkGap = 44.0f;  // a star mark is 40 wide
+    static std::vector<float> StarMarkXs(const std::vector<int>& Thresholds);
     void InitBlinkStar();
     void InitMyRecord();
     void InitChallengeModeStar();
@@ -157,6 +163,11 @@ private:
     void BindObservers();
     void CreateCharacterModel();
     void InitAdsButton();
+    // The bonus offered at the opening waits for a video when none had loaded:
+    // once one has (and nothing else stands in the way) the button becomes
+    // usable; a video that goes again takes the offer back.
+    void FollowAdsVideo();
+    bool bAdsWaitingForVideo = false;
     static bool AdsTutorialShown();
     void RequestRewardAd();
     void ShowGradeGuidePopup(eReservedNextProcess_Type Type);

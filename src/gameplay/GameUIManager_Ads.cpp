@@ -53,8 +53,13 @@ void GameUIManager::InitAdsButton() {
     const bool bAdsTutorial = AdsTutorialActive();
     if (!info.IsAdsActive() && bAdsTutorial) info.AdsCntAdd();
     bool bUsable = info.IsAdsActive();
-    if (!bAdsTutorial && !Generic::AdMobManager::Instance().RewardADEnabled()) bUsable = false;
+    bAdsWaitingForVideo = false;
+    if (!bAdsTutorial && !Generic::AdMobManager::Instance().RewardADEnabled()) {
+        bAdsWaitingForVideo = bUsable;
+        bUsable = false;
+    }
     if (TutorialShown()) {
+        bAdsWaitingForVideo = false;
         if (!bAdsTutorial) bUsable = false;
         ActiveHomeButton(false);
     }
@@ -155,6 +160,24 @@ void GameUIManager::AdsCntAdd() {
     if (GameInfo::Instance().CurrentAdsCnt.Value() == 1 && bBeforePlay && !TutorialShown() && !bActingAdd &&
         Generic::AdMobManager::Instance().RewardADEnabled())
         ActiveAdsButton(true);
+}
+
+void GameUIManager::FollowAdsVideo() {
+    Button* button = AdBonusButton.Get();
+    const GameManager* manager = GameManager::Instance();
+    if (!button || AdsTutorialActive()) return;
+    if (manager && manager->IsGameStart()) {
+        bAdsWaitingForVideo = false;
+        return;
+    }
+    const bool bLoaded = Generic::AdMobManager::Instance().RewardADEnabled();
+    if (bAdsWaitingForVideo && bLoaded && !bActingAdd && !TutorialShown() && GameInfo::Instance().IsAdsActive()) {
+        bAdsWaitingForVideo = false;
+        ActiveAdsButton(true);
+    } else if (button->interactable && !bLoaded) {
+        bAdsWaitingForVideo = true;
+        ActiveAdsButton(false);
+    }
 }
 
 void GameUIManager::ChallengeTutorialEnd() {

@@ -26,6 +26,7 @@ void GameUIManager::Update() {
         PreRemainTime = remain;
         if (Text* label = AdsRemainTime.Get()) label->SetText(remain);
     }
+    FollowAdsVideo();
     if (Input::backKeyDown()) BackKeyProcess();
     if (bRewardAdsPopupClose.exchange(false)) RewardAdsViewProcess(eRewardAds_Close_Type::PopupClose);
     if (bRewardAdsFullView.exchange(false)) RewardAdsViewProcess(eRewardAds_Close_Type::FullView);

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frame/SoundManager.h"
 #include "gamedata/GameInfo.h"
+#include "gameplay/DotLook.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameUIManager.h"
 #include "linemap/GameMap.h"
@@ -48,7 +51,24 @@ const std::string& PercentText(float rounded) {
 }  // namespace
 
 void GameUIManager::InitMainPercent() {
-    if (Image* fill = FillImage.Get()) fill->fillAmount = 0.0f;
+    Image* fill = FillImage.Get();
+    if (!fill) return;
+    fill->fillAmount = 0.0f;
+    // The bar measures the player's share, so it wears the player's colour.
+    if (const GameManager* manager = GameManager::Instance())
+        fill->color = GameInfo::Instance().GetActorColor_Simple(manager->eMyActor);
+}
+
+std::vector<float> GameUIManager::StarMarkXs(const std::vector<int>& Thresholds) {
+    std::vector<float> xs;
+    for (int threshold : Thresholds) xs.push_back(GaugeX(static_cast<float>(threshold)));
+    // Thresholds a few percent apart would stack their marks: each keeps at
+    // least a mark's width from the one before (and from the bar's left end),
+    // then the row is pushed back inside the bar from its right end.
+    const float right = GaugeX(100.0f) - kStarMarkGap * 0.5f, left = GaugeX(0.0f) + kStarMarkGap * 0.5f;
+    for (size_t i = 0; i < xs.size(); ++i) xs[i] = std::max(xs[i], i == 0 ? left : xs[i - 1] + kStarMarkGap);
+    for (size_t i = xs.size(); i-- > 0;) xs[i] = std::min(xs[i], i + 1 < xs.size() ? xs[i + 1] - kStarMarkGap : right);
+    return xs;
 }
 
 void GameUIManager::InitStarPos() {
@@ -57,9 +77,13 @@ void GameUIManager::InitStarPos() {
     GameObject* first = StarList.empty() ? nullptr : StarList[0].Get();
     if (!first) return;
     const Vector3 base = first->transform()->localPosition();
-    for (size_t i = 0; i < StarList.size() && i < StarIdxList.size(); ++i)
-        if (GameObject* star = StarList[i].Get())
-            star->transform()->SetLocalPosition({GaugeX(static_cast<float>(StarIdxList[i])), base.y, base.z});
+    const std::vector<float> xs = StarMarkXs(StarIdxList);
+    for (size_t i = 0; i < StarList.size() && i < xs.size(); ++i)
+        if (GameObject* star = StarList[i].Get()) {
+            star->transform()->SetLocalPosition({xs[i], base.y, base.z});
+            // Drawn after the rider, so that it passes behind the marks.
+            star->transform()->SetAsLastSibling();
+        }
 }
 
 void GameUIManager::InitBlinkStar() {
@@ -113,7 +137,10 @@ Routine GameUIManager::InitPercentText_Cor() {
         Text* label = slot->GetComponentInChildren<Text>(true);
         if (label) label->color = colour;
         if (GameObject* picture = ChildNamed(slot, name))
-            if (Image* image = picture->GetComponent<Image>()) image->color = colour;
+            if (Image* image = picture->GetComponent<Image>()) {
+                image->color = colour;
+                image->sprite = DotSpriteOf(manager->GetActor(i));  // the colour's outline, as on its dots
+            }
         TextList[static_cast<size_t>(i)] = label;
         ActorList[static_cast<size_t>(i)] = manager->GetActor(i);
     }

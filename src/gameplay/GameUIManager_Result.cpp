@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -5,6 +6,8 @@
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "platform/ui_text.h"
+#include "gameplay/GameManager.h"
+#include "screens/DefeatPresenter.h"
 #include "screens/PopupManager.h"
 #include "screens/VictoryPresenter.h"
 
@@ -56,6 +59,15 @@ void GameUIManager::ResultUIShow(eStageType StageType, bool bWin, int MyPercent,
     // The challenge form fills itself from the recorded result when not given one.
     if (auto* victory = popup->GetComponentInChildren<VictoryPresenter>(true))
         victory->Init(MyStar, MyPercent, bNewRecord);
+    if (auto* defeat = popup->GetComponentInChildren<DefeatPresenter>(true)) defeat->Init(MyPercent, LeaderPercent());
+}
+
+int GameUIManager::LeaderPercent() const {
+    const GameManager* manager = GameManager::Instance();
+    int best = 0;
+    for (int i = 1; manager && manager->IsActiveMarkIdx(i); ++i)
+        best = std::max(best, static_cast<int>(manager->GetPercent_Round(i)));
+    return best;
 }
 
 void GameUIManager::SetActiveAddedPercent(bool bActive) {

@@ -2,6 +2,7 @@
 
 #include "frame/ResourceManager.h"
 #include "gamedata/GameInfo.h"
+#include "gameplay/DotLook.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/MovePoint.h"
 #include "linemap/GameMap.h"
@@ -54,7 +55,7 @@ void LineActor::CreateActorPoint() {
     object->SetActive(true);
     const Color color = info.GetActorColor_Simple(eActor);
     point->eActor = eActor;
-    point->MovePointImage->color = color;
+    ApplyDotLook(*point->MovePointImage, eActor, color);
     point->MoveSpeed = info.GetActorSpeed(eActor);
     object->transform()->SetParent(transform(), false);
     object->transform()->SetLocalPosition(Vector3::zero());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gamedata/GameInfo.h"
+#include "gameplay/DotLook.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/MovePointCollider.h"
 #include "linemap/GameMap.h"
@@ -132,7 +133,7 @@ void MovePoint::Init(int _CurrentIdx, bool _bInverse, GameMap& Map, lc::eActor _
     }
     GameInfo& info = GameInfo::Instance();
     PointColor = info.GetActorColor_Simple(eActor);
-    MovePointImage->color = PointColor;
+    ApplyDotLook(*MovePointImage, eActor, PointColor);
     MovePointImage->SetEnabled(true);
     MoveSpeed = info.GetActorSpeed(eActor);
     if (ParticleEffect* effect = MoveDot.Get()) effect->gameObject()->SetActive(true);
@@ -164,6 +165,7 @@ void MovePoint::SetupTrail() {
     if (base) material->name = base->name;
     material->color = PointColor;
     trail->sortingOrder = mine ? kPlayerTrailOrder : kOtherTrailOrder;
+    ApplyLinePattern(*trail, eActor, PointColor);
 }
 
 GameMap* MovePoint::Map() const { return map_.Get(); }

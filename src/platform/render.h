@@ -22,7 +22,12 @@ using MaterialPtr = std::shared_ptr<Material>;
 // A picture, drawn procedurally by the backends from its kind and colours, or
 // from pixels loaded from the data folder.
 struct Sprite {
-    enum class Shape { Circle, Ring, RoundedRect, Rect, Star, Image } shape = Shape::Circle;
+    // Triangle (point up), Diamond, Pentagon, Hexagon and Octagon are regular
+    // outlines fitted to the size; Cross is a plus sign with arms a third wide.
+    enum class Shape {
+        Circle, Ring, RoundedRect, Rect, Star, Image,
+        Triangle, Diamond, Pentagon, Hexagon, Octagon, Cross
+    } shape = Shape::Circle;
     std::string name;
     Vector2 size{1, 1};          // world units (or reference pixels in UI)
     float cornerRadius = 0.2f;   // RoundedRect, fraction of the smaller side
@@ -61,6 +66,16 @@ public:
     bool flipX = false;
 };
 
+// Marks laid along a trail over its own colour, measured from where it began
+// so that they stay put while the trail grows.
+enum class TrailPattern {
+    None,
+    Stripe,  // a thin line along the middle
+    Dashes,  // short pieces along the middle
+    Dots,    // round spots along the middle
+    Bands,   // bars across the whole width
+};
+
 // Records where its object has been; the backend draws a ribbon through the points.
 class TrailRenderer : public Component {
 public:
@@ -77,6 +92,9 @@ public:
     MaterialPtr material;
     int sortingOrder = 0;
     bool emitting = true;
+    TrailPattern pattern = TrailPattern::None;
+    Color patternColor = Color::white();
+    float patternPeriod = 0.5f;  // world units from one mark to the next
 
     const std::vector<Point>& points() const { return points_; }
     // Forgets every point; a finished trail lays again.

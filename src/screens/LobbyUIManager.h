@@ -105,6 +105,7 @@ public:
     Ref<Button> Button_Rank_Ios, Button_Achievement_Ios, Button_Save_Ios, Button_Load_Ios;  // no action
     Ref<Button> Button_AllStageClear, Button_AllStageInit;                                  // hidden, no action
     Ref<Toggle> Toggle_BGM, Toggle_Sound;
+    Ref<Toggle> Toggle_ColourBlind, Toggle_LinePatterns;  // the look options
 
     // ---- Characters: the main page's carousel ------------------------------------------------
     Ref<Transform> CharacterParent;  // "Content" of the main page's "Scroll View": one owned character a page

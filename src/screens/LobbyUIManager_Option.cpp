@@ -1,5 +1,5 @@
-// The option page: music and effect switches, the game service's screens, and
-// cloud save and load.
+// The option page: music and effect switches, the look options (colour-blind
+// colours, patterns on lines), the game service's screens, and cloud save and load.
 
 #include <functional>
 #include <string>
@@ -59,6 +59,13 @@ void LobbyUIManager::BindOption() {
     BindSwitch(subscriptions_, Toggle_Sound, info.GetSaveEffectSound() == eSoundOnOff::On, [](bool on) {
         if (on == (GameInfo::Instance().GetSaveEffectSound() == eSoundOnOff::On)) return;
         GameInfo::Instance().SaveEffectSound(on);
+    });
+    // Dots and lines take the new look from the next stage that opens.
+    BindSwitch(subscriptions_, Toggle_ColourBlind, info.bColourBlindColours, [](bool on) {
+        if (on != GameInfo::Instance().bColourBlindColours) GameInfo::Instance().SaveColourBlindColours(on);
+    });
+    BindSwitch(subscriptions_, Toggle_LinePatterns, info.bLinePatterns, [](bool on) {
+        if (on != GameInfo::Instance().bLinePatterns) GameInfo::Instance().SaveLinePatterns(on);
     });
 
     Ref<LobbyUIManager> self = this;

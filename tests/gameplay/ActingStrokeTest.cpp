@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "StageTestFixture.h"
 #include "gameplay/Acting_Cut.h"
 #include "gameplay/Acting_Join.h"
+#include "gameplay/ToolFeedback.h"
+#include "platform/game_object.h"
 #include "platform/physics/layers.h"
 #include "platform/render.h"
 #include "platform/transform.h"
@@ -176,6 +179,67 @@ TEST_F(ActingStrokeTest, ASecondFingerDropsAJoinStroke) {
     EXPECT_FLOAT_EQ(map->TotalDistance, total);
     Stroke({-0.4f, -0.5f, 0}, {{-0.4f, 1.5f, 0}});
     EXPECT_TRUE(HasNewLine({-0.5f, 0, 0}, {-0.5f, 1, 0}));
+}
+
+// The join preview tells before the release whether it would be taken, as the
+// cut's preview block does: marks on both ends, light when it would join, red
+// (with a red guide line) when it would be refused.
+struct VerdictCase {
+    const char* name;
+    float gap;
+    bool accepted;
+};
+
+class JoinVerdictTest : public ActingStrokeTest, public ::testing::WithParamInterface<VerdictCase> {};
+
+TEST_P(JoinVerdictTest, TheJoinPreviewMarksBothEndsWithItsVerdict) {
+    const VerdictCase& c = GetParam();
+    Open({eActing::Join}, c.gap);
+    Down({0.1f, -0.5f, 0});
+    Move({0.1f, c.gap + 0.5f, 0});
+    for (size_t i = 0; i < 2; ++i) {
+        const SpriteRenderer* mark = Join()->EndMarks[i].Get();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_NEAR(mark->transform()->position().x, Join()->CrossPoint[i].x, 1e-4f);
+        EXPECT_NEAR(mark->transform()->position().y, Join()->CrossPoint[i].y, 1e-4f);
+        EXPECT_EQ(mark->color.g > 0.9f, c.accepted);
+    }
+    EXPECT_EQ(Join()->BlanktLineRenderer->startColor.g > 0.9f, c.accepted);
+    Move({0.1f, -0.2f, 0});  // back before the first line: no verdict
+    EXPECT_EQ(Join()->EndMarks[0]->transform()->position(), kParked);
+    EXPECT_GT(Join()->BlanktLineRenderer->startColor.g, 0.9f);
+    Up({0.1f, -0.2f, 0});
+    EXPECT_EQ(Join()->EndMarks[1]->transform()->position(), kParked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, JoinVerdictTest,
+                         ::testing::Values(VerdictCase{"Joins", 1.0f, true}, VerdictCase{"TooShort", 0.24f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ActingStrokeTest, AMadeJoinDrawsItselfFromEndToEnd) {
+    Open({eActing::Join});
+    Stroke({0.1f, -0.5f, 0}, {{0.1f, 1.5f, 0}});
+    ASSERT_TRUE(HasNewLine({0, 0, 0}, {0, 1, 0}));
+    const LineRenderer* drawing = Join()->DrawLine.Get();
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->GetPosition(0), (Vector3{0, 0, 0}));
+    EXPECT_LT(drawing->GetPosition(1).y, 1.0f);
+    EXPECT_FLOAT_EQ(Join()->ConnectLine->startColor.a, 0.0f);
+    Seconds(ToolFeedback::kJoinDrawSeconds + 0.1f);
+    EXPECT_EQ(drawing->GetPosition(1), kParked);
+    EXPECT_FLOAT_EQ(Join()->ConnectLine->startColor.a, 1.0f);
+    EXPECT_EQ(Join()->ConnectLine->GetPosition(1), (Vector3{0, 1, 0}));
+}
+
+TEST_F(ActingStrokeTest, AMadeCutSnapsIntoPlace) {
+    Open({eActing::Cut});
+    Stroke({0.25f, -0.5f, 0}, {{0.25f, 0.5f, 0}});
+    GameObject* snap = GameObject::Find("CutSnap");
+    ASSERT_NE(snap, nullptr);
+    EXPECT_NEAR(snap->transform()->position().x, BlockAt().x, 1e-4f);
+    EXPECT_GT(snap->transform()->localScale().x, Cut()->blockObject->transform()->localScale().x);
+    Seconds(ToolFeedback::kSnapSeconds + 0.1f);
+    EXPECT_EQ(GameObject::Find("CutSnap"), nullptr);
 }
 
 }  // namespace

@@ -113,6 +113,48 @@ TEST_F(GameUIManagerTest, ReachingTheSecondThresholdLightsTwoStarsWithOneSoundEa
     EXPECT_NEAR(hud->CharacterModelTransForm->localPosition().x, hud->ModelInitXOpet + 176.0f, 1e-3f);
 }
 
+TEST_F(GameUIManagerTest, TheGaugeFillsInThePlayersColour) {
+    Open();
+    EXPECT_EQ(hud->FillImage->color, GameInfo::Instance().GetActorColor_Simple(manager->eMyActor));
+}
+
+TEST(GameUIStarMarksTest, MarksKeepApartAndInsideTheBar) {
+    struct Case {
+        std::vector<int> thresholds;
+        std::vector<float> expected;  // empty: only the rules below
+    } cases[] = {
+        {{20, 40, 60}, {-132.0f, -44.0f, 44.0f}},  // far apart: at their percentages
+        {{40, 41, 42}, {}},
+        {{98, 99, 100}, {}},
+        {{0, 0, 0}, {}},
+        {{60, 30, 61}, {}},
+    };
+    const float gap = GameUIManager::kStarMarkGap;
+    for (const Case& c : cases) {
+        const std::vector<float> xs = GameUIManager::StarMarkXs(c.thresholds);
+        ASSERT_EQ(xs.size(), c.thresholds.size());
+        for (size_t i = 0; i < xs.size(); ++i) {
+            if (!c.expected.empty()) {
+                EXPECT_NEAR(xs[i], c.expected[i], 1e-3f);
+            }
+            EXPECT_GE(xs[i], GameUIManager::GaugeX(0) + gap * 0.5f - 1e-3f) << c.thresholds[i];
+            EXPECT_LE(xs[i], GameUIManager::GaugeX(100) - gap * 0.5f + 1e-3f) << c.thresholds[i];
+            if (i > 0) {
+                EXPECT_GE(xs[i] - xs[i - 1], gap - 1e-3f) << c.thresholds[i];
+            }
+        }
+    }
+}
+
+TEST_F(GameUIManagerTest, TheRiderPassesBehindTheStarMarks) {
+    Open();
+    Transform* rail = hud->CharacterModelTransForm->parent();
+    ASSERT_NE(rail, nullptr);
+    ASSERT_EQ(rail->parent(), hud->MyPercentMainGauge->transform());
+    for (const Ref<GameObject>& star : hud->StarList)
+        EXPECT_GT(star->transform()->GetSiblingIndex(), rail->GetSiblingIndex()) << star->name();
+}
+
 TEST(GameUIAddedPercentTest, TheBonusIsTruncatedToOneDecimal) {
     const std::vector<std::pair<float, const char*>> cases = {
         {2.96f, "+2.9%"}, {2.0f, "+2%"}, {2.34f, "+2.3%"}, {0.05f, "+0%"}, {10.99f, "+10.9%"}};
@@ -246,6 +288,28 @@ TEST_F(GameUIManagerTest, WithoutALoadedAdvertisementTheBonusIsNotOffered) {
     hud->DoButtonProcess(eButton::ActingAdd, eButtonActingType::Exe);
     Frames(1);
     EXPECT_EQ(map->ActingList.size(), 1u);
+}
+
+// The button looks usable (full colour) exactly while a press would give the
+// bonus: it waits for a video that loads after the opening, and gives the offer
+// back when the video goes.
+TEST_F(GameUIManagerTest, TheBonusButtonFollowsWhetherAVideoIsThere) {
+    ads->loaded = false;
+    Open();
+    Button* bonus = hud->AdBonusButton.Get();
+    EXPECT_FALSE(bonus->IsInteractable());
+    EXPECT_LT(bonus->fadeGroup->alpha, 1.0f);
+    ads->loaded = true;
+    Frames(1);
+    EXPECT_TRUE(bonus->IsInteractable());
+    EXPECT_FLOAT_EQ(bonus->fadeGroup->alpha, 1.0f);
+    ads->loaded = false;
+    Frames(1);
+    EXPECT_FALSE(bonus->IsInteractable());
+    manager->bGameStart = true;  // once play starts nothing brings it back
+    ads->loaded = true;
+    Frames(1);
+    EXPECT_FALSE(bonus->IsInteractable());
 }
 
 // The local network's video is kept across scenes, so it can outlive the game

@@ -173,6 +173,27 @@ TEST_F(LobbyTest, TheSoundSwitchesStartAsStoredAndStoreEachChange) {
     EXPECT_EQ(Info().GetSaveEffectSound(), eSoundOnOff::On);
 }
 
+TEST_F(LobbyTest, TheLookSwitchesStartOffAndAreRememberedInTheStore) {
+    LoadLobby(20);
+    Click("Button_Option");
+    EXPECT_FALSE(Lobby().Toggle_ColourBlind->isOn.Value());
+    EXPECT_FALSE(Lobby().Toggle_LinePatterns->isOn.Value());
+    Click("Toggle_ColourBlind");
+    Click("Toggle_LinePatterns");
+    EXPECT_TRUE(Info().bColourBlindColours);
+    EXPECT_TRUE(Info().bLinePatterns);
+    // As a new start reads them.
+    Info().bColourBlindColours = Info().bLinePatterns = false;
+    Info().LoadLookPreferences();
+    EXPECT_TRUE(Info().bColourBlindColours);
+    EXPECT_TRUE(Info().bLinePatterns);
+    Click("Toggle_LinePatterns");
+    Info().LoadLookPreferences();
+    EXPECT_TRUE(Info().bColourBlindColours);
+    EXPECT_FALSE(Info().bLinePatterns);
+    Info().SaveColourBlindColours(false);
+}
+
 TEST_F(LobbyTest, CoinLabelsOfTheMainAndShopPagesFollowTheCoins) {
     LoadLobby(20);
     Info().SetAddedCoin(120);

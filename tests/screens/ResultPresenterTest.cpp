@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ScreensFixture.h"
@@ -168,6 +169,27 @@ TEST_F(ResultPresenterTest, DefeatRetriesAtOnceAndGoesHomeAfterAQuestion) {
     EXPECT_EQ(log.Count("press of Retry (flags 1)"), 1);
     defeat->HomeButton->Press();
     EXPECT_TRUE(Popups().IsOpen(eButton::GoLobby));
+}
+
+TEST_F(ResultPresenterTest, TheDefeatLineTellsHowCloseItWasAndSaysSoCloseOnlyWhenItWas) {
+    struct Case {
+        int mine, leader;
+        bool close;
+        const char* figure;  // the points behind, as the line writes them
+    } cases[] = {
+        {38, 41, true, "3 %"}, {44, 49, true, "5 %"}, {44, 50, false, "6 %"}, {20, 45, false, "25 %"}, {40, 40, true, ""},
+    };
+    for (const Case& c : cases) {
+        auto* defeat = Show<DefeatPresenter>(eButton::Defeat);
+        ASSERT_NE(defeat, nullptr);
+        defeat->Init(c.mine, c.leader);
+        RunSeconds(0.1f);  // the label's own text lookup must not take the line back
+        const std::string line = defeat->Hint->text();
+        EXPECT_EQ(line.rfind("So close!", 0) == 0, c.close) << line;
+        EXPECT_NE(line.find(c.figure), std::string::npos) << line;
+        Popups().ClearAllPopup();
+        RunSeconds(0.1f);
+    }
 }
 
 TEST_F(ResultPresenterTest, ChallengeDefeatWithNothingClearedReadsXZeroAndZero) {

@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/render.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/trail_pattern.h"
 
 namespace lc {
 namespace {
@@ -164,6 +165,18 @@ void SceneRenderer::DrawShape(const WorldItem& item, CoverageCanvas& canvas) {
     else if (item.kind == Kind::Trail) built = BuildTrail(item.component);
     else built = BuildLine(item.component);
     if (!built || triangles_.empty()) return;
+    canvas.DrawShape({pixels_, colors_, triangles_, outline_}, scratchShape_);
+    stats_.triangles += static_cast<int>(triangles_.size() / 3);
+    if (item.kind != Kind::Trail) return;
+    // A patterned trail's marks go over its ribbon, built along the same centreline.
+    const auto& trail = *static_cast<const TrailRenderer*>(item.component);
+    if (trail.pattern == TrailPattern::None) return;
+    pixels_.clear();
+    colors_.clear();
+    triangles_.clear();
+    outline_.clear();
+    BuildTrailPattern(trail, centreline_, view_.ppu, {pixels_, colors_, triangles_, outline_});
+    if (triangles_.empty()) return;
     canvas.DrawShape({pixels_, colors_, triangles_, outline_}, scratchShape_);
     stats_.triangles += static_cast<int>(triangles_.size() / 3);
 }

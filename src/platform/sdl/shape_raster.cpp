@@ -34,6 +34,37 @@ float Star5(float px, float py, float r) {
     return Len(qx, qy) * (qx < 0 ? -1.0f : 1.0f);
 }
 
+// A convex outline of `n` corners, the first straight up, turned by `turn`
+// radians and scaled to fill the box; exact signed distance to its edges.
+float Polygon(float px, float py, float hw, float hh, int n, float turn) {
+    constexpr int kMaxCorners = 8;
+    float vx[kMaxCorners], vy[kMaxCorners];
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (int i = 0; i < n; ++i) {
+        const float a = Mathf::PI * 0.5f + turn + 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(n);
+        vx[i] = std::cos(a);
+        vy[i] = std::sin(a);
+        minX = std::min(minX, vx[i]);
+        maxX = std::max(maxX, vx[i]);
+        minY = std::min(minY, vy[i]);
+        maxY = std::max(maxY, vy[i]);
+    }
+    const float scale = std::min(2.0f * hw / (maxX - minX), 2.0f * hh / (maxY - minY));
+    const float cx = (minX + maxX) * 0.5f, cy = (minY + maxY) * 0.5f;
+    float nearest = 1e9f;
+    bool inside = true;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        const float ax = (vx[i] - cx) * scale, ay = (vy[i] - cy) * scale;
+        const float ex = (vx[j] - vx[i]) * scale, ey = (vy[j] - vy[i]) * scale;
+        const float wx = px - ax, wy = py - ay;
+        const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+        nearest = std::min(nearest, Len(wx - ex * t, wy - ey * t));
+        if (ex * wy - ey * wx < 0) inside = false;  // corners run anticlockwise
+    }
+    return inside ? -nearest : nearest;
+}
+
 float Distance(Sprite::Shape shape, float cornerRadius, float px, float py, float hw, float hh) {
     const float m = std::min(hw, hh);
     switch (shape) {
@@ -47,6 +78,15 @@ float Distance(Sprite::Shape shape, float cornerRadius, float px, float py, floa
         case Sprite::Shape::Star: return Star5(px, py, m);
         case Sprite::Shape::Rect:
         case Sprite::Shape::Image: return RoundBox(px, py, hw, hh, 0);
+        case Sprite::Shape::Triangle: return Polygon(px, py, hw, hh, 3, 0.0f);
+        case Sprite::Shape::Diamond: return Polygon(px, py, hw, hh, 4, 0.0f);
+        case Sprite::Shape::Pentagon: return Polygon(px, py, hw, hh, 5, 0.0f);
+        case Sprite::Shape::Hexagon: return Polygon(px, py, hw, hh, 6, 0.0f);
+        case Sprite::Shape::Octagon: return Polygon(px, py, hw, hh, 8, Mathf::PI / 8.0f);
+        case Sprite::Shape::Cross: {
+            const float arm = m / 3.0f;
+            return std::min(RoundBox(px, py, hw, arm, 0), RoundBox(px, py, arm, hh, 0));
+        }
     }
     return 0;
 }
