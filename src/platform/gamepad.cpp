@@ -4,6 +4,17 @@
 #include "platform/mouse_touch.h"
 
 namespace lc {
+namespace {
+
+// A shoulder press pinches two fingers between these half distances (pixels):
+// the same way in as out, so LB undoes RB.
+constexpr float kZoomNarrowHalf = 60.0f;
+constexpr float kZoomWideHalf = 140.0f;
+// Spread over enough frames that the stage, which reads touches at its physics
+// rate, sees nearly all of it whatever the frame rate.
+constexpr int kZoomFrames = 12;
+
+}  // namespace
 
 std::optional<PadButton> PadButtonFromName(std::string_view name) {
     struct Named {
@@ -28,8 +39,8 @@ void PressPadButton(PadButton button, TouchTracker& tracker, MouseTouchEmulator&
         case PadButton::Down: tracker.Key(KeyCode::DownArrow); break;
         case PadButton::Left: tracker.Key(KeyCode::LeftArrow); break;
         case PadButton::Right: tracker.Key(KeyCode::RightArrow); break;
-        case PadButton::LeftShoulder: zoom.Wheel(screenCentre, -1.0f); break;
-        case PadButton::RightShoulder: zoom.Wheel(screenCentre, 1.0f); break;
+        case PadButton::LeftShoulder: zoom.PinchBetween(screenCentre, kZoomWideHalf, kZoomNarrowHalf, kZoomFrames); break;
+        case PadButton::RightShoulder: zoom.PinchBetween(screenCentre, kZoomNarrowHalf, kZoomWideHalf, kZoomFrames); break;
     }
 }
 

@@ -58,6 +58,13 @@ void MouseTouchEmulator::Wheel(Vector2 p, float notches) {
     pinch_.framesLeft = std::max(1, pinchFrames);
 }
 
+void MouseTouchEmulator::PinchBetween(Vector2 p, float fromHalf, float toHalf, int frames) {
+    if (right_ || !std::isfinite(fromHalf) || !std::isfinite(toHalf) || fromHalf <= 0 || toHalf <= 0) return;
+    if (pinch_.active) EndPinch();
+    pinch_ = Pinch{true, true, p, fromHalf, toHalf, std::max(1, frames)};
+    PlaceTwo(kPinchFingers, p, fromHalf, true);
+}
+
 void MouseTouchEmulator::AdvanceFrame() {
     if (!pinch_.active) return;
     if (pinch_.fresh) {

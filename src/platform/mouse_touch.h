@@ -31,6 +31,10 @@ public:
     void Move(Vector2 p);
     // Positive notches spread the fingers (zoom in), negative ones close them.
     void Wheel(Vector2 p, float notches);
+    // A pinch of the same fingers from one half distance to another over
+    // `frames` (a controller's zoom: equal steps in and out). It replaces a
+    // pinch still under way.
+    void PinchBetween(Vector2 p, float fromHalf, float toHalf, int frames);
     // Steps the wheel gesture; call once per frame before the tracker is sampled.
     void AdvanceFrame();
     // Lifts every emulated finger (focus lost).

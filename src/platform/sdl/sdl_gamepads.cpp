@@ -11,6 +11,10 @@ namespace {
 // lower mark before the same direction presses again.
 constexpr Sint16 kStickPress = 20000;
 constexpr Sint16 kStickRelease = 9000;
+constexpr Uint32 kRepeatFirstMs = 350;
+constexpr Uint32 kRepeatMs = 150;
+
+bool IsZoom(PadButton b) { return b == PadButton::LeftShoulder || b == PadButton::RightShoulder; }
 
 std::optional<PadButton> FromButton(Uint8 button) {
     switch (button) {
@@ -72,6 +76,7 @@ void SdlGamepads::Close(SDL_JoystickID id) {
     if (it == open_.end()) return;
     SDL_GameControllerClose(it->second.controller);
     open_.erase(it);
+    if (heldBy_ == id) heldZoom_.reset();
     Debug::Log("Input: a game controller was disconnected");
 }
 
@@ -92,13 +97,29 @@ std::optional<PadButton> SdlGamepads::Stick(const SDL_ControllerAxisEvent& e) {
     return std::nullopt;
 }
 
+std::optional<PadButton> SdlGamepads::DueRepeat(Uint32 nowMs) {
+    if (!heldZoom_ || !SDL_TICKS_PASSED(nowMs, nextRepeat_)) return std::nullopt;
+    nextRepeat_ = nowMs + kRepeatMs;
+    return heldZoom_;
+}
+
 std::optional<PadButton> SdlGamepads::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: Open(e.cdevice.which); return std::nullopt;
         case SDL_CONTROLLERDEVICEREMOVED: Close(e.cdevice.which); return std::nullopt;
-        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONDOWN: {
             if (!open_.count(e.cbutton.which)) return std::nullopt;
-            return FromButton(e.cbutton.button);
+            const std::optional<PadButton> button = FromButton(e.cbutton.button);
+            if (button && IsZoom(*button)) {
+                heldZoom_ = button;
+                heldBy_ = e.cbutton.which;
+                nextRepeat_ = e.cbutton.timestamp + kRepeatFirstMs;
+            }
+            return button;
+        }
+        case SDL_CONTROLLERBUTTONUP:
+            if (heldZoom_ && heldBy_ == e.cbutton.which && FromButton(e.cbutton.button) == heldZoom_) heldZoom_.reset();
+            return std::nullopt;
         case SDL_CONTROLLERAXISMOTION: return Stick(e.caxis);
         default: return std::nullopt;
     }

@@ -23,6 +23,9 @@ public:
 
     // Takes the controller events; the button a press stands for, if any.
     std::optional<PadButton> Handle(const SDL_Event& e);
+    // A shoulder button held down presses again every so often (a held zoom
+    // goes on); the press due at `nowMs` (SDL ticks), if any.
+    std::optional<PadButton> DueRepeat(Uint32 nowMs);
     int openCount() const { return static_cast<int>(open_.size()); }
 
 private:
@@ -37,6 +40,9 @@ private:
     };
     std::map<SDL_JoystickID, Pad> open_;
     bool ready_ = false;
+    std::optional<PadButton> heldZoom_;
+    SDL_JoystickID heldBy_ = -1;
+    Uint32 nextRepeat_ = 0;
 };
 
 }  // namespace lc

@@ -26,6 +26,7 @@ void SdlInputSource::Handle(const SDL_Event& e, const SdlWindow& window) {
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
         case SDL_CONTROLLERAXISMOTION: HandlePad(e); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll();
@@ -127,6 +128,8 @@ void SdlInputSource::CancelAll() {
 }
 
 InputState SdlInputSource::Sample() {
+    if (const std::optional<PadButton> held = pads_.DueRepeat(SDL_GetTicks()))
+        PressPadButton(*held, tracker_, mouse_, screenSize_ * 0.5f);
     mouse_.AdvanceFrame();
     return tracker_.Sample();
 }
