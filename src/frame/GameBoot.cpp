@@ -19,6 +19,7 @@
 #include "platform/resources.h"
 #include "platform/store/sqlite_device_store.h"
 #include "platform/time.h"
+#include "platform/ui/focus_navigator.h"
 #include "services/AdsManager.h"
 #include "services/GameServiceManager.h"
 #include "services/GameServiceSettings.h"
@@ -117,6 +118,9 @@ bool RunStartupSequence(std::string& error) {
     GameInfo& info = GameInfo::Instance();
     info.Init();
     if (Prepared().language != ELanguage::None) info.ChangeLanguage(Prepared().language);
+    // The keyboard focus reads the screens in the game's direction (Tab from the right in Arabic).
+    FocusNavigator::SetRightToLeftSource(
+        [] { return GameInfo::Instance().gameLanguage.Value() == ELanguage::Arabic; });
     ReportMissingTexts(Prepared().dataDir);
     // The advertisement network starts with the application's id; the scene
     // manager's CheckRewardAd keeps a video loaded from then on.

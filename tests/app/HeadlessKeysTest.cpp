@@ -115,6 +115,30 @@ TEST_P(HeadlessWalkTest, ReachesTheStageListAStageAndConfirmsAPopupWithoutAPoint
 INSTANTIATE_TEST_SUITE_P(KeysAndPad, HeadlessWalkTest, ::testing::ValuesIn(kWalks),
                          [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
 
+// Tab reads a pop-up's buttons from the right in Arabic, from the left in English.
+TEST_F(HeadlessKeysTest, TabReadsFromTheRightInArabic) {
+    for (const char* lang : {"en", "ar"}) {
+        HeadlessOptions run = FromStart("wait 5\nkey Escape\nwait 0.5\nkey Tab\nkey Tab\n");  // the quit question
+        run.lang = lang;
+        std::vector<float> xs;  // the centre of each button the focus went to
+        const Selectable* last = nullptr;
+        run.afterFrame = [&](float) {
+            const FocusNavigator* nav = FocusNavigator::current();
+            const Selectable* widget = nav ? nav->focused() : nullptr;
+            if (!widget || widget == last) return false;
+            last = widget;
+            for (const auto& c : FocusNavigator::CandidatesInReadingOrder(false))
+                if (c.widget == widget) xs.push_back(c.screen.center().x);
+            return false;
+        };
+        const HeadlessReport report = RunHeadless(run);
+        ASSERT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
+        EXPECT_EQ(report.popups, std::vector<std::string>{"GameExit"}) << lang;
+        ASSERT_EQ(xs.size(), 2u) << lang;
+        EXPECT_EQ(xs[1] < xs[0], std::string(lang) == "ar") << lang;
+    }
+}
+
 // A result screen is a pop-up like any other: the victory's Next by keys.
 TEST_F(HeadlessKeysTest, TheVictoryScreenGoesOnToTheNextStageByKeys) {
     std::ifstream solution(fs::path(__FILE__).parent_path().parent_path() / "solutions" / "Stage_Normal_01.script");

@@ -32,7 +32,12 @@ constexpr uint32_t kFocusKeys = Bit(KeyCode::LeftArrow) | Bit(KeyCode::RightArro
                                 Bit(KeyCode::DownArrow) | Bit(KeyCode::Tab) | Bit(KeyCode::BackTab) |
                                 Bit(KeyCode::Return) | Bit(KeyCode::Space);
 
-bool RightToLeft() {
+std::function<bool()>& RightToLeftSource() {
+    static std::function<bool()> source;
+    return source;
+}
+
+bool TagReadsRightToLeft() {
     const std::string& tag = TextLanguage::Get();
     for (const char* rtl : {"ar", "he", "fa", "ur"})
         if (tag.rfind(rtl, 0) == 0 && (tag.size() == 2 || tag[2] == '-' || tag[2] == '_')) return true;
@@ -110,6 +115,10 @@ void SendPress(GameObject* target, Fn fn) {
 }  // namespace
 
 FocusNavigator* FocusNavigator::current() { return CurrentRef().Get(); }
+
+void FocusNavigator::SetRightToLeftSource(std::function<bool()> source) { RightToLeftSource() = std::move(source); }
+
+bool FocusNavigator::RightToLeft() { return RightToLeftSource() ? RightToLeftSource()() : TagReadsRightToLeft(); }
 
 void FocusNavigator::Awake() {
     CurrentRef() = this;

@@ -18,17 +18,17 @@
 // It sits beside the EventSystem and runs as the engine's input step, so the
 // arrows it uses are taken out of the frame before any component reads them.
 
+#include <functional>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/input.h"
 #include "platform/object.h"
+#include "platform/ui/focus_ring.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/selectable.h"
 
 namespace lc {
-
-class FocusRing;
-class Selectable;
 
 class FocusNavigator : public Component {
 public:
@@ -41,6 +41,10 @@ public:
     };
 
     static FocusNavigator* current();
+    // Whether the screens read from the right (the game's language decides;
+    // without a source, the UI text language: Arabic, Hebrew, Persian, Urdu).
+    static void SetRightToLeftSource(std::function<bool()> source);
+    static bool RightToLeft();
 
     // The widget with the focus (it may be off show for a moment), or null.
     Selectable* focused() const { return focus_.Get(); }
