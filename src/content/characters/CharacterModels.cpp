@@ -49,15 +49,22 @@ CharacterArt DrawArt(const Design& d) {
     return art;
 }
 
+std::map<int, CharacterArt>& DrawnArt() {
+    static std::map<int, CharacterArt> drawn;
+    return drawn;
+}
+
 }  // namespace
 
 const CharacterArt* GetCharacterArt(int idx) {
-    static std::map<int, CharacterArt> drawn;
+    std::map<int, CharacterArt>& drawn = DrawnArt();
     if (auto it = drawn.find(idx); it != drawn.end()) return &it->second;
     const Design* design = FindDesign(idx);
     if (!design || !design->body) return nullptr;
     return &drawn.emplace(idx, DrawArt(*design)).first->second;
 }
+
+void ForgetCharacterArt() { DrawnArt().clear(); }
 
 std::string ModelPath(int idx) {
     char path[40];

@@ -35,6 +35,9 @@ struct CharacterArt {
 
 // The drawn pictures of a character; null for an index without a design.
 const CharacterArt* GetCharacterArt(int characterIdx);
+// Lets every drawn picture go (models still standing keep theirs), so that the
+// next request draws afresh: a cold start, for measurements.
+void ForgetCharacterArt();
 
 // The resource path of a character's model.
 std::string ModelPath(int characterIdx);
