@@ -4,6 +4,7 @@
 
 #include "content/PopupPrefabs.h"
 #include "content/UiKit.h"
+#include "content/characters/CharacterArtWarmup.h"
 #include "frame/AppInit.h"
 #include "frame/BaseScene.h"
 #include "frame/GameSceneManager.h"
@@ -75,6 +76,7 @@ void BuildBaseScene() {
     AddManager<MapSpritesPoolManager>("MapSpritesPoolManager");
     BuildSceneSwitcher();
     BuildFade();
+    GameObject::Create("CharacterArtWarmup")->AddComponent<CharacterArtWarmup>();
     if (PrefabPtr indicator = Resources::LoadPrefab(kIndicatorResource)) GameObject::Instantiate(*indicator);
 }
 

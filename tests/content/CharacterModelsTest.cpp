@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/characters/CharacterArtWarmup.h"
 #include "content/characters/CharacterModels.h"
 #include "content/characters/CharacterPuppet.h"
 #include "gamedata/CharacterTable.h"
@@ -180,6 +181,18 @@ TEST_F(CharacterModelsTest, IdleBlinksAndMovesWhileHappyHopsAndSadDroops) {
     EXPECT_LT(pivot->localPosition().y, puppet->PivotY);
     EXPECT_LT(pivot->localScale().y, 1.0f);
     EXPECT_LT(puppet->BodyImage->color.b, 1.0f);
+}
+
+// The pictures are drawn ahead, a character a frame, well within the logo's
+// seconds; a model made after that uses them instead of drawing its own.
+TEST_F(CharacterModelsTest, TheWarmupDrawsEveryCharacterAheadOfNeed) {
+    characters::ForgetCharacterArt();
+    auto* warmup = GameObject::Create("CharacterArtWarmup")->AddComponent<CharacterArtWarmup>();
+    driver.RunFrames(60);
+    ASSERT_EQ(warmup->drawn(), AllDesigns().size());
+    const SpritePtr drawnAhead = characters::GetCharacterArt(31)->body;
+    GameObject* model = Place(31, {0, 0}, 64, {64, 64});
+    EXPECT_EQ(model->transform()->Find("Pivot")->Find("Body")->gameObject()->GetComponent<Image>()->sprite, drawnAhead);
 }
 
 // Not a check: with LINECLAIM_RENDER_DIR set, writes the cast's sheet (each
