@@ -1,6 +1,7 @@
 // The shop played from the start without a window: open it, turn its list,
 // buy, switch tabs, equip, and turn the main page's carousel, all by `click`;
-// the result names the character worn and the characters owned.
+// the result names the character worn and the characters owned; in a stage
+// the character worn rides the display's gauge.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
+#include "content/characters/CharacterPuppet.h"
 #include "frame/HeadlessRun.h"
+#include "gameplay/GameUIManager.h"
 #include "platform/ScopedTempDir.h"
 #include "platform/store/sqlite_device_store.h"
 #include "support/EngineFixture.h"
@@ -86,6 +89,35 @@ TEST_F(HeadlessShopTest, WithTooFewCoinsTheBuyChangesNothing) {
     EXPECT_EQ(doc["owned"], nlohmann::json({1, 10, 19, 28}));
     EXPECT_EQ(doc["equipped"], 1);
     EXPECT_EQ(doc["popups"], nlohmann::json({"CharacterItem_Buy", "CharacterBuy_NotEnoughCoin"}));
+}
+
+// In a stage, the character worn (bought earlier, stored) rides the display's gauge.
+TEST_F(HeadlessShopTest, TheCharacterWornRidesTheGaugeInAStage) {
+    {
+        SqliteDeviceStore store(saves_.Path() / "device_store.db");
+        store.SetInt("Character_23", 23);
+        store.SetInt("EquipCharacter", 23);
+    }
+    HeadlessOptions run;
+    run.fromStart = true;
+    run.stage = "Normal:1";
+    run.scriptText = "wait 0.5\n";
+    run.dataDir = DataDir();
+    run.saveDir = saves_.Path();
+    run.seed = 1;
+    run.timeLimit = 60.0f;
+    run.registerContent = RegisterAllContent;
+    int rider = 0;
+    run.afterFrame = [&rider](float) {
+        const GameUIManager* hud = GameUIManager::Instance();
+        const GameObject* model = hud ? hud->CharacterModel.Get() : nullptr;
+        const auto* puppet = model ? model->GetComponent<CharacterPuppet>() : nullptr;
+        if (puppet) rider = puppet->CharacterIdx;
+        return puppet != nullptr;
+    };
+    const HeadlessReport report = RunHeadless(run);
+    EXPECT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
+    EXPECT_EQ(rider, 23);
 }
 
 }  // namespace

@@ -118,9 +118,10 @@ TEST_F(LobbyShopTest, TurningTheCarouselEquipsAtOnceAndStoresItWithoutAPopup) {
     EXPECT_EQ(Info().GetSaveEquipCharacter(), 19);
     Key(KeyCode::LeftArrow);
     EXPECT_EQ(Info().GetSaveEquipCharacter(), 10);
-    // Turned back to a page left before: still a change of character.
+    // Turned back to a page left before: still a change of character. (A second
+    // arrow key would move the keyboard focus that the first one brought out.)
     Lobby().MainPageItemScrollRefresh(28);
-    Key(KeyCode::LeftArrow);
+    Click("Button_CharacterPrev");
     EXPECT_EQ(Info().GetSaveEquipCharacter(), 19);
 }
 
