@@ -1,6 +1,8 @@
 #pragma once
 // What a stage teaches. The value is the stage table's Stage_Tutorial column.
 
+#include <string_view>
+
 namespace lc {
 
 enum class eTutorialType : int {
@@ -15,5 +17,21 @@ enum class eTutorialType : int {
     Challenge = 8,
     AddedOccupy = 9,
 };
+
+constexpr std::string_view TutorialTypeName(eTutorialType type) {
+    switch (type) {
+        case eTutorialType::None: return "None";
+        case eTutorialType::PutIn: return "PutIn";
+        case eTutorialType::PutOut: return "PutOut";
+        case eTutorialType::Cut: return "Cut";
+        case eTutorialType::Join: return "Join";
+        case eTutorialType::Complex: return "Complex";
+        case eTutorialType::Ads: return "Ads";
+        case eTutorialType::CamControll: return "CamControll";
+        case eTutorialType::Challenge: return "Challenge";
+        case eTutorialType::AddedOccupy: return "AddedOccupy";
+    }
+    return "None";
+}
 
 }  // namespace lc

@@ -4,6 +4,7 @@
 
 #include "content/GameHud.h"
 #include "content/LineMapPrefabs.h"
+#include "content/TutorialLayout.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameUIManager.h"
 #include "gameplay/TutorialManager.h"
@@ -41,7 +42,7 @@ Camera* BuildCamera(float openingSize) {
     return cam;
 }
 
-GameObject* BuildDisplay() {
+GameObject* BuildDisplay(Transform*& canvasOut) {
     GameObject* root = GameObject::Create("GameUI");
     GameObject* canvas = UiNode("Canvas", root->transform());
     canvas->AddComponent<Canvas>();
@@ -50,23 +51,22 @@ GameObject* BuildDisplay() {
     hud->Canvas_ = canvas->transform();
     hud->InGameParent = inGame->transform();
     BuildGameHud(*hud, inGame->transform());
+    canvasOut = canvas->transform();
     return root;
 }
 
-void BuildTutorial() {
+void BuildTutorial(Transform* canvas) {
     GameObject* go = GameObject::Create("TutorialManager");
-    auto* tutorial = go->AddComponent<TutorialManager>();
-    GameObject* overlay = GameObject::Create("TutorialParent", go->transform());
-    overlay->SetActive(false);
-    tutorial->TutorialParent = overlay;
+    BuildTutorialLayout(*go->AddComponent<TutorialManager>(), canvas);
 }
 
 void BuildGameScene() {
     GameObject* go = GameObject::Create("GameManager");
     auto* manager = go->AddComponent<GameManager>();
     Camera* cam = BuildCamera(manager->CamZoomInit);
-    GameObject* display = BuildDisplay();
-    BuildTutorial();
+    Transform* canvas = nullptr;
+    GameObject* display = BuildDisplay(canvas);
+    BuildTutorial(canvas);
 
     manager->GameCamera = cam;
     manager->GameUI = display;

@@ -101,11 +101,25 @@ GameObject* BuildTutorialPopup() {
     GameObject* body = UiKit::Node("Horizontal_CP", p, {0, 110}, {800, 520});
     UiKit::Rounded(body, Theme::Inset, 28);
     GameObject* content = UiKit::Node("Content", body->transform(), {0, 0}, {760, 480});
-    content->AddComponent<HorizontalLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
+    auto* row = content->AddComponent<HorizontalLayoutGroup>();
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->spacing = 20.0f;
     presenter->Body = body;
     presenter->Description =
         UiKit::Label(UiKit::Node("Description", p, {0, -270}, {780, 220}), 46, Theme::TextSecondary);
     presenter->Close = UiKit::MakeButton("Close", p, {0, -480}, {420, 140}, Theme::Accent, TextIds::UI_Close);
+    return root;
+}
+
+// One screenshot of the tutorial pop-up: a framed portrait picture; the pop-up
+// sizes it to how many there are.
+GameObject* BuildTutorialSlot() {
+    GameObject* root = UiKit::Node("Tuto_Slot_Horizontal", nullptr, {0, 0}, {240, 427});
+    Transform* t = root->transform();
+    // The frame stretches with the slot, so its corner is a share of its side.
+    UiKit::Fill(UiKit::Cover("Frame", t, {10, 10}), Theme::PanelEdge, UiKit::RoundedSprite(0.05f));
+    UiKit::Fill(UiKit::Cover("Back", t), Theme::Backdrop);
+    UiKit::Fill(UiKit::Cover("Image", t), Color::white());
     return root;
 }
 
@@ -182,6 +196,9 @@ void BuildTutorialPage(LobbyUIManager& lobby, Transform* canvas) {
     lobby.Panel_Tutorial = page;
 }
 
-void RegisterLobbyOptionPrefabs() { Resources::RegisterPrefab("UI/Lobby/Popup_Tutorial", BuildTutorialPopup); }
+void RegisterLobbyOptionPrefabs() {
+    Resources::RegisterPrefab("UI/Lobby/Popup_Tutorial", BuildTutorialPopup);
+    Resources::RegisterPrefab("UI/Tuto_Slot_Horizontal", BuildTutorialSlot);
+}
 
 }  // namespace lc

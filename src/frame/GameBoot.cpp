@@ -15,6 +15,7 @@
 #include "gamedata/LanguageCode.h"
 #include "platform/audio_wav.h"
 #include "platform/paths.h"
+#include "platform/png_sprites.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/store/sqlite_device_store.h"
@@ -92,6 +93,7 @@ bool PrepareBoot(const BootOptions& options, std::string& error) {
         InstallDeviceStore(std::make_unique<SqliteDeviceStore>(UserDataDir() / "device_store.db"));
     InstallRandomSource(RandomSource(options.seed.value_or(RandomSource::kDefaultSeed)));
     RegisterWavClipLoader();
+    InstallPngSpriteLoader();
     // Before anything is built: the base scene itself is content.
     if (options.registerContent) options.registerContent();
     Prepared() = PreparedBoot{language, options.dataDir};

@@ -60,6 +60,9 @@ public:
             play.refusals = refusals_;
             report.stages.push_back(std::move(play));
         }
+            // The attempt's tutorial began in its opening frame, before this
+            // watch saw the stage open, so it is kept until the result.
+            play.tutorial = tutorial_.Take();
         wasShown_ = shown;
     }
     void ToolUsed(std::string name) { tools_.push_back(std::move(name)); }
@@ -69,6 +72,7 @@ private:
     Ref<GameManager> seen_;
     bool wasShown_ = false;
     float openedAt_ = 0.0f;
+    headless::TutorialRecorder tutorial_;
     std::vector<std::string> tools_, refusals_;
 };
 
@@ -190,6 +194,7 @@ nlohmann::ordered_json StageJson(const HeadlessReport::StagePlay& play) {
 
 std::string FromStartJson(const HeadlessReport& report) {
     nlohmann::ordered_json doc;
+    if (play.tutorial) doc["tutorial"] = TutorialJson(*play.tutorial);
     doc["scenes"] = report.scenes;
     doc["pages"] = report.pages;
     doc["stages"] = nlohmann::ordered_json::array();

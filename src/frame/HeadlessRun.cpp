@@ -49,6 +49,13 @@ bool LoadGameData(const HeadlessOptions& options, const std::filesystem::path& s
     return true;
 }
 
+// The tutorial the stage table gives the normal stage that plays this map.
+eTutorialType TutorialOfMap(const std::string& mapName) {
+    for (const StageInfoPtr& stage : GameInfo::Instance().NormalStageInfoList)
+        if (stage && stage->StageName == mapName) return stage->TutorialType;
+    return eTutorialType::None;
+}
+
 // Selects the stage (a normal launch, with the scene switcher present) or places
 // the map file (a development launch). Returns the stage's label and, for a
 // stage of the table, the map resource the game will load for it.
@@ -59,6 +66,8 @@ bool OpenStage(const HeadlessOptions& options, std::string& label, std::string& 
         label = data->name;
         SceneManager::LoadSceneAdditive(kGameScene);
         SceneManager::SetActiveScene(kGameScene);
+        // A map of a tutorial stage plays with its tutorial, as the stage would.
+        if (GameManager* manager = GameManager::Instance()) manager->TutorialType = TutorialOfMap(data->name);
         GameObject::Instantiate(*MapPrefab::MakeMapPrefab(data));
         return true;
     }
@@ -135,6 +144,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
         report.popups.emplace_back(ButtonName(id));
         if (IsRefusal(id)) report.refusals.emplace_back(ButtonName(id));
     }));
+    TutorialRecorder tutorial;
     Screen::SetSize(1080, 1920);
     const auto opened = std::chrono::steady_clock::now();
     std::string mapName;
@@ -168,11 +178,14 @@ HeadlessReport RunHeadless(const HeadlessOptions& options) {
             report.status = HeadlessReport::Status::NeverSettled;
             report.error = bSettled ? "the script did not finish within " : "the stage did not settle within ";
             report.error += std::to_string(static_cast<int>(options.timeLimit)) + " game seconds";
+            report.tutorial = tutorial.Current();
             Input::SetSource(nullptr);
             return report;
         }
     }
     Input::SetSource(nullptr);
+    // Everything the script stayed to see, the closing step included.
+    report.tutorial = tutorial.Current();
     // A save that failed during play lost part of what the report would claim.
     TakeStoreStatus(report);
     if (StoreIsUnusable(report)) return StoreUnusable(report);
@@ -216,6 +229,7 @@ std::string HeadlessReportJson(const HeadlessReport& report) {
     doc["toolsUsed"] = report.toolsUsed;
     doc["refusals"] = report.refusals;
     doc["popups"] = report.popups;
+    if (report.tutorial) doc["tutorial"] = TutorialJson(*report.tutorial);
     return Dump(doc);
 }
 
@@ -230,6 +244,11 @@ std::string HeadlessReportSummary(const HeadlessReport& report) {
     out << "  tools used:";
     for (const std::string& tool : report.toolsUsed) out << " " << tool;
     out << (report.toolsUsed.empty() ? " none" : "") << "\n";
+    if (report.tutorial) {
+        out << "  tutorial " << report.tutorial->type << ":";
+        for (const std::string& step : report.tutorial->steps) out << " " << step;
+        out << "\n";
+    }
     if (!report.refusals.empty()) {
         out << "  refused:";
         for (const std::string& r : report.refusals) out << " " << r;

@@ -37,6 +37,12 @@ struct HeadlessOptions {
     std::function<bool(float sinceScriptEnded)> afterScript;
 };
 
+// The tutorial an attempt ran: its type and the steps it showed, in order.
+struct TutorialSteps {
+    std::string type;  // "PutIn"
+    std::vector<std::string> steps;
+};
+
 struct HeadlessReport {
     // StoreUnusable: the device store could not keep the result (locked, a
     // folder in its place, a save that failed); the run stops rather than
@@ -67,6 +73,7 @@ struct HeadlessReport {
     std::vector<std::string> toolsUsed;
     std::vector<std::string> refusals;
     std::vector<std::string> popups;  // every pop-up opened, in order
+    std::optional<TutorialSteps> tutorial;  // none when no tutorial ran
 
     // One stage played to its result, in a run of the whole game.
     struct StagePlay {
@@ -79,6 +86,7 @@ struct HeadlessReport {
         float gameSeconds = 0.0f;  // from the opening (or the retry) to the result
         std::vector<std::string> toolsUsed;
         std::vector<std::string> refusals;
+        std::optional<TutorialSteps> tutorial;
     };
     // A run of the whole game: the scenes entered and the lobby pages shown, in
     // order, every result, and the coins at the end. gameSeconds is the run's.

@@ -11,6 +11,8 @@
 #include "frame/GameBoot.h"
 #include "gamedata/GameInfo.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/TutorialManager.h"
+#include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/paths.h"
@@ -52,6 +54,8 @@ void RunScope::Reset() {
     Engine::ResetTime();
     Input::SetSource(nullptr);
     Input::Clear();
+    // A quit asked for by an earlier run must not end this one.
+    Application::ClearQuitRequest();
     AppInit::ResetForNewWorld();
 }
 
@@ -142,6 +146,23 @@ HeadlessReport::StagePlay TakeStage(float seconds) {
         play.percent.push_back(
             {std::string(ActorName(manager.GetActor(i))), static_cast<int>(manager.GetPercent_Round(i))});
     return play;
+}
+
+TutorialRecorder::TutorialRecorder() {
+    subscription_ = TutorialManager::StepShown().Subscribe([this](const TutorialStepShown& shown) {
+        if (shown.step.empty()) {
+            run_ = TutorialSteps{std::string(TutorialTypeName(shown.type)), {}};
+        } else if (run_) {
+            run_->steps.push_back(shown.step);
+        }
+    });
+}
+
+nlohmann::ordered_json TutorialJson(const TutorialSteps& tutorial) {
+    nlohmann::ordered_json doc;
+    doc["type"] = tutorial.type;
+    doc["steps"] = tutorial.steps;
+    return doc;
 }
 
 bool IsRefusal(eButton id) { return id == eButton::NotPutIn || id == eButton::NotCut || id == eButton::NotJoin; }

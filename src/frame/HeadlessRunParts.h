@@ -4,7 +4,9 @@
 // the hooks the script player calls.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include "frame/HeadlessRun.h"
 #include "common/PopupTypes.h"
 #include "frame/InputScript.h"
+#include "platform/observable.h"
 
 namespace lc::headless {
 
@@ -58,6 +61,21 @@ bool IsRefusal(eButton id);
 bool PressPopup(const std::string& id, bool ok);
 
 // Texts reach the report from outside (script lines, file names): a byte that
+// Notes the tutorial of each attempt as its steps show (TutorialManager::StepShown).
+class TutorialRecorder {
+public:
+    TutorialRecorder();
+    // What has run since the last Take, and a fresh start.
+    std::optional<TutorialSteps> Take() { return std::exchange(run_, std::nullopt); }
+    const std::optional<TutorialSteps>& Current() const { return run_; }
+
+private:
+    std::optional<TutorialSteps> run_;
+    Subscription subscription_;
+};
+// {"type":"PutIn","steps":["Step_1",…]}
+nlohmann::ordered_json TutorialJson(const TutorialSteps& tutorial);
+
 // is not UTF-8 becomes U+FFFD rather than an exception.
 std::string Dump(const nlohmann::ordered_json& doc);
 

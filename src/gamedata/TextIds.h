@@ -136,6 +136,29 @@ inline constexpr std::string_view Tuto_Desc_Join = "Tuto_Desc_Join";
 inline constexpr std::string_view Tuto_Desc_Ads = "Tuto_Desc_Ads";
 inline constexpr std::string_view Tuto_Desc_CamControll = "Tuto_Desc_CamControll";
 inline constexpr std::string_view Tuto_Desc_Challenge = "Tuto_Desc_Challenge";
+// Hint steps of the tutorial stages.
+inline constexpr std::string_view Tuto_PutIn_Step_2 = "Tuto_PutIn_Step_2";
+inline constexpr std::string_view Tuto_PutIn_Step_3 = "Tuto_PutIn_Step_3";
+inline constexpr std::string_view Tuto_PutIn_Step_3_1 = "Tuto_PutIn_Step_3_1";
+inline constexpr std::string_view Tuto_PutIn_Step_4_1 = "Tuto_PutIn_Step_4_1";
+inline constexpr std::string_view Tuto_PutOut_Step_2 = "Tuto_PutOut_Step_2";
+inline constexpr std::string_view Tuto_PutOut_Step_3 = "Tuto_PutOut_Step_3";
+inline constexpr std::string_view Tuto_Cut_Step_2 = "Tuto_Cut_Step_2";
+inline constexpr std::string_view Tuto_Cut_Step_3 = "Tuto_Cut_Step_3";
+inline constexpr std::string_view Tuto_Join_Step_2 = "Tuto_Join_Step_2";
+inline constexpr std::string_view Tuto_Join_Step_3 = "Tuto_Join_Step_3";
+inline constexpr std::string_view Tuto_Common_Step_Play = "Tuto_Common_Step_Play";
+inline constexpr std::string_view Tuto_Common_Step_End = "Tuto_Common_Step_End";
+inline constexpr std::string_view Tuto_Ads_Step_2 = "Tuto_Ads_Step_2";
+inline constexpr std::string_view Tuto_Ads_Step_3 = "Tuto_Ads_Step_3";
+inline constexpr std::string_view Tuto_Ads_Step_4 = "Tuto_Ads_Step_4";
+inline constexpr std::string_view Tuto_Cam_Step_2 = "Tuto_Cam_Step_2";
+inline constexpr std::string_view Tuto_Cam_Step_3 = "Tuto_Cam_Step_3";
+inline constexpr std::string_view Tuto_Cam_Step_4 = "Tuto_Cam_Step_4";
+inline constexpr std::string_view Tuto_Cam_Step_5 = "Tuto_Cam_Step_5";
+inline constexpr std::string_view Tuto_Challenge_Step_2 = "Tuto_Challenge_Step_2";
+inline constexpr std::string_view Tuto_Challenge_Step_3 = "Tuto_Challenge_Step_3";
+inline constexpr std::string_view Tuto_Challenge_Step_4 = "Tuto_Challenge_Step_4";
 
 inline constexpr std::array kAllTextIds = {
     Game_ActingAdd,
@@ -256,6 +279,28 @@ inline constexpr std::array kAllTextIds = {
     Tuto_Desc_Ads,
     Tuto_Desc_CamControll,
     Tuto_Desc_Challenge,
+    Tuto_PutIn_Step_2,
+    Tuto_PutIn_Step_3,
+    Tuto_PutIn_Step_3_1,
+    Tuto_PutIn_Step_4_1,
+    Tuto_PutOut_Step_2,
+    Tuto_PutOut_Step_3,
+    Tuto_Cut_Step_2,
+    Tuto_Cut_Step_3,
+    Tuto_Join_Step_2,
+    Tuto_Join_Step_3,
+    Tuto_Common_Step_Play,
+    Tuto_Common_Step_End,
+    Tuto_Ads_Step_2,
+    Tuto_Ads_Step_3,
+    Tuto_Ads_Step_4,
+    Tuto_Cam_Step_2,
+    Tuto_Cam_Step_3,
+    Tuto_Cam_Step_4,
+    Tuto_Cam_Step_5,
+    Tuto_Challenge_Step_2,
+    Tuto_Challenge_Step_3,
+    Tuto_Challenge_Step_4,
 };
 
 }  // namespace lc::TextIds

@@ -4,6 +4,7 @@
 #include "gamedata/GameInfo.h"
 #include "gameplay/Acting.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/TutorialManager.h"
 #include "linemap/GameMap.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -63,8 +64,11 @@ void GameUIManager::BindObservers() {
 void GameUIManager::PauseTools(bool bPause) {
     GameMap* map = GameMap::Instance();
     if (!map) return;
+    // A closing pop-up must not free tools that the tutorial still holds.
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    const bool bHeld = tutorial && !tutorial->ActingAble.Value();
     for (const Ref<Acting>& tool : map->ActingList)
-        if (Acting* acting = tool.Get()) acting->SetPause(bPause);
+        if (Acting* acting = tool.Get()) acting->SetPause(bPause || bHeld);
 }
 
 void GameUIManager::CreateCharacterModel() {

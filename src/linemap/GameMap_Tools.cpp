@@ -6,6 +6,7 @@
 #include "gameplay/Acting.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameUIManager.h"
+#include "gameplay/TutorialManager.h"
 #include "linemap/GameMap.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -65,6 +66,9 @@ void GameMap::AddActing(eActing ActingType, int OrderIdx) {
         return;
     }
     acting->Init(OrderIdx);
+    // A tool added while the tutorial holds the tools (the bonus tool) waits with them.
+    if (const TutorialManager* tutorial = TutorialManager::Instance(); tutorial && !tutorial->ActingAble.Value())
+        acting->SetPause(true);
     ActingList.emplace_back(acting);
     if (GameUIManager* hud = GameUIManager::Instance()) hud->AddActingUI(ActingType, OrderIdx);
 }

@@ -26,9 +26,15 @@ public:
     Ref<Text> Description;
     Ref<lc::Button> Close;
 
+    // Title and description of the tutorial, and one slot ("UI/Tuto_Slot_Horizontal")
+    // per screenshot under Body's "Content", showing "UI/Tutorial_Screenshot/<Type>/Step_<i>".
     void Init(eTutorialType TutorialType, std::string_view stringId);
     // "Tuto_Desc_Cut" for Cut; empty for a type without a tutorial of its own.
     static std::string_view DescriptionId(eTutorialType TutorialType);
+    // The screenshots' folder ("UI/Tutorial_Screenshot/Cut/") and how many there
+    // are; none for a type without a tutorial of its own.
+    static std::string_view ScreenshotFolder(eTutorialType TutorialType);
+    static int ScreenshotCount(eTutorialType TutorialType);
 
     lc::Button* ConfirmButton() const override { return Close.Get(); }
     lc::Button* DeclineButton() const override { return nullptr; }

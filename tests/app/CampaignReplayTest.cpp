@@ -15,6 +15,7 @@
 #include "frame/HeadlessRun.h"
 #include "support/EngineFixture.h"
 #include "support/ShippedStages.h"
+#include "support/TutorialTaps.h"
 
 namespace lc {
 namespace {
@@ -80,6 +81,14 @@ TEST_P(CampaignReplayTest, EveryStageOfTheShardIsWonWithTheStarsTheTablePromises
         run.timeLimit = 120.0f;
         run.registerContent = RegisterAllContent;
         ASSERT_TRUE(fs::is_regular_file(run.scriptFile)) << "no solution " << run.scriptFile;
+        // On the fresh store each run plays on, a challenge stage is the first
+        // ever: its tutorial runs before the solution.
+        if (stage.ref.starts_with("Challenge:")) {
+            std::ifstream solution(run.scriptFile);
+            std::stringstream text;
+            text << testing::kChallengeTutorialTaps << solution.rdbuf();
+            run.scriptText = text.str();
+        }
         const HeadlessReport report = RunHeadless(run);
         ASSERT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
         EXPECT_TRUE(report.win) << HeadlessReportJson(report);

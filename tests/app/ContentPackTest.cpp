@@ -26,6 +26,7 @@
 #include "platform/paths.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/TutorialTaps.h"
 
 namespace lc {
 namespace {
@@ -145,6 +146,13 @@ TEST_F(ContentPackTest, PublishedChallengeStagesAreDownloadedDrawnAndPlayed) {
     HeadlessOptions run;
     run.stage = stage;
     run.scriptFile = SourceRoot() / "tests" / "solutions" / (shipped + ".script");
+    {
+        // The device's first challenge stage runs the challenge tutorial first.
+        std::ifstream solution(run.scriptFile);
+        std::stringstream text;
+        text << testing::kChallengeTutorialTaps << solution.rdbuf();
+        run.scriptText = text.str();
+    }
     run.dataDir = DataDir();
     run.saveDir = saves;
     run.seed = 1;

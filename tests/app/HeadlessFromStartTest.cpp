@@ -43,16 +43,20 @@ HeadlessOptions FromStart(std::string script) {
     return run;
 }
 
-// The first stage's solution, once its stage has opened.
-constexpr const char* kFirstStage = "wait 0.5\ntap 0.013 2.5\nuntil-end\n";
+// The first stage's solution, once its stage has opened: two taps through the
+// opening of its tutorial, whose other steps take their time, then the tool.
+constexpr const char* kFirstStage =
+    "wait 0.5\ntap 3.5 -5.5\nwait 0.2\ntap 3.5 -5.5\nwait 4.6\ntap 0.013 2.5\nuntil-end\n";
 
 class HeadlessFromStartTest : public testing::EngineTest {};
 
 TEST_F(HeadlessFromStartTest, LobbyStageNextAndHomeAreReportedAndTheFirstSlotReadsCleared) {
     HeadlessOptions run = FromStart(std::string("click Button_Start\nclick StageSlot_0\n") + kFirstStage +
                                     "click NextStageButton\n"
-                                    "wait 0.5\n"
-                                    "tap -1.17 1.18\n"  // the second stage's solution
+                                    "wait 0.5\n"  // the second stage's tutorial, then its solution
+                                    "tap 3.5 -5.5\nwait 0.2\ntap 3.5 -5.5\nwait 0.2\n"
+                                    "tap 3.5 -5.5\nwait 0.2\ntap 3.5 -5.5\nwait 0.2\n"
+                                    "tap -1.17 1.18\n"
                                     "until-end\n"
                                     "click HomeButton\n"
                                     "press GoLobby\n"
@@ -141,7 +145,7 @@ TEST_F(HeadlessFromStartTest, AClickOnAnObjectThatNeverShowsFailsWithItsLine) {
 }
 
 TEST_F(HeadlessFromStartTest, AFirstStageIsEnteredFromTheLobbyOnceItIsUp) {
-    HeadlessOptions run = FromStart("wait 4.6\ntap 0.013 2.5\nuntil-end\n");
+    HeadlessOptions run = FromStart(std::string("wait 4\n") + kFirstStage);
     run.stage = "Normal:0";
     const HeadlessReport report = RunHeadless(run);
     ASSERT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;

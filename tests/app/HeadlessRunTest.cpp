@@ -112,8 +112,9 @@ TEST_F(HeadlessRunTest, BadInputIsRefusedWithAMessage) {
 // the second press comes in the frame the first is released, and the stage
 // must still play to its end.
 TEST_F(HeadlessRunTest, TapsWithoutAWaitAfterTheLastToolStillFinish) {
-    HeadlessOptions run = MapRun("Stage_Normal_01");
-    run.scriptText = "wait 0.5\ntap 0.013 2.5\ntap 0.013 2.5\ntap 1 1\nuntil-end\n";
+    // Stage 5 has no tutorial: its tool is usable at once.
+    HeadlessOptions run = MapRun("Stage_Normal_05");
+    run.scriptText = "wait 0.5\ntap 0.019 0.011\ntap 0.019 0.011\ntap 1 1\nuntil-end\n";
     const HeadlessReport report = RunHeadless(run);
     ASSERT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
     EXPECT_TRUE(report.win);

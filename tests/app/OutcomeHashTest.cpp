@@ -147,7 +147,7 @@ const std::map<std::string, uint64_t, std::less<>> kExpectedOutcomeHash = {
     {"Stage_Normal_03", 0x068a1992c33de1f5ull},  // won, 3 stars, 4 dots, 89 11 %
     {"Stage_Normal_04", 0xf73a897580f50e44ull},  // won, 2 stars, 10 dots, 57 43 %
     {"Stage_Normal_05", 0xfefaef16d92bff8dull},  // won, 3 stars, 22 dots, 68 32 %
-    {"Stage_Normal_06", 0xe2555b2551ec112bull},  // won, 3 stars, 7 dots, 58 42 %
+    {"Stage_Normal_06", 0xa5ac0cbacfc8e340ull},  // won, 3 stars, 10 dots, 58 42 %
     {"Stage_Normal_07", 0x03c9628bed603212ull},  // won, 2 stars, 11 dots, 69 16 0 15 %
     {"Stage_Normal_08", 0x63b2b524141db1a3ull},  // won, 2 stars, 38 dots, 69 0 31 %
     {"Stage_Normal_09", 0xa8abba63e154226bull},  // won, 3 stars, 8 dots, 73 27 %

@@ -23,6 +23,7 @@
 #include "platform/game_object.h"
 #include "platform/ui_text.h"
 #include "support/EngineFixture.h"
+#include "support/TutorialTaps.h"
 
 namespace lc {
 namespace {
@@ -81,7 +82,8 @@ TEST_F(ChallengeVictoryRetryTest, TheReplayedStageIsTheOneCreditedAndTheRunMoves
     constexpr float kAfterSecondWin = 2.5f;  // past the 1.5 s continuation
     HeadlessOptions run;
     run.stage = "Challenge:0";
-    run.scriptText = solution + "\nwait 0.2\npress Victory_Challenge\n" + solution;
+    // The challenge tutorial runs on the first attempt only.
+    run.scriptText = std::string(testing::kChallengeTutorialTaps) + solution + "\nwait 0.2\npress Victory_Challenge\n" + solution;
     run.dataDir = DataDir();
     run.seed = 1;
     run.timeLimit = 120.0f;

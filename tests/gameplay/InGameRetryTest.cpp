@@ -103,6 +103,7 @@ TEST_F(InGameRetryTest, AWrongFirstToolIsTakenBackAndTheStageWaitsAtItsFirstTool
 TEST_F(InGameRetryTest, TheTutorialKeepsRetryOff) {
     Open({eActing::Put_In, eActing::Cut}, true);
     ASSERT_TRUE(TutorialManager::Instance()->IsTutorialView());
+    TutorialManager::Instance()->ActingAble.SetValue(true);  // the script's tool step
     Tap({0.5f, 0.03f, 0});
     ASSERT_EQ(Sources(), 1);
     EXPECT_FALSE(RetryUsable());
