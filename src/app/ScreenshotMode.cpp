@@ -12,6 +12,11 @@
 
 namespace lc {
 
+namespace {
+// A screenshot is of the screen: the play area letterboxed as in the window.
+constexpr auto kScreen = OffscreenRenderer::Framing::Screen;
+}  // namespace
+
 int RunScreenshotMode(const CommandLine& options, const char* executable) {
     HeadlessOptions run = HeadlessOptionsFrom(options);
     if (!run.fromStart && run.stage.empty() && run.mapFile.empty()) run.stage = "Normal:0";
@@ -41,7 +46,7 @@ int RunScreenshotMode(const CommandLine& options, const char* executable) {
             due = now >= 0.5f;
         }
         if (!due) return false;
-        written = RenderToPng(options.screenshotOut, width, height, renderError);
+        written = RenderToPng(options.screenshotOut, width, height, renderError, kScreen);
         return true;
     };
     if (options.fromStart && options.atSeconds < 0) {
@@ -50,7 +55,7 @@ int RunScreenshotMode(const CommandLine& options, const char* executable) {
         run.afterFrame = nullptr;
         run.afterScript = [&](float since) {
             if (since < 1.0f) return false;
-            written = RenderToPng(options.screenshotOut, width, height, renderError);
+            written = RenderToPng(options.screenshotOut, width, height, renderError, kScreen);
             return true;
         };
     }

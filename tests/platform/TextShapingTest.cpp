@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -139,6 +140,48 @@ TEST_F(TextShapingTest, RenderedTextHasInkAndEmptyTextHasNone) {
     EXPECT_GT(inked, 100);
     EXPECT_EQ(RenderTextSurface(fonts, TextRequest{"", 40, 0, TextAlign::Left, false}), nullptr);
     EXPECT_EQ(RenderTextSurface(fonts, TextRequest{"   \n", 40, 0, TextAlign::Left, false}), nullptr);
+}
+
+// A caption first shrinks (down to its limit) on its own lines, then wraps to
+// the box, and reports a text that fits neither way.
+TEST_F(TextShapingTest, FittingShrinksThenWrapsThenFails) {
+    const std::string caption = "Replay to earn more stars!";
+    const TextExtent natural = MeasureText(fonts, {caption, 40, 0, TextAlign::Left, false});
+    ASSERT_GT(natural.width, 0);
+    ASSERT_EQ(natural.lines, 1);
+    const int lineH = natural.height;
+    const struct {
+        const char* name;
+        int minPx, boxW, boxH;
+        bool wrap;
+        bool fits, shrunk, wrapped;
+    } cases[] = {
+        {"roomy box: as authored", 30, natural.width + 10, lineH + 10, true, true, false, false},
+        {"a little narrow: smaller, on one line", 30, natural.width * 9 / 10, lineH, true, true, true, false},
+        {"too narrow to shrink into: wrapped", 36, natural.width * 6 / 10, lineH * 2 + 4, true, true, false, true},
+        {"too narrow and too low: no fit", 36, natural.width * 6 / 10, lineH, true, false, false, false},
+        {"not allowed to wrap: no fit", 36, natural.width * 6 / 10, lineH * 3, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextFit fit = FitText(fonts, caption, false, 40, c.minPx, c.boxW, c.boxH, c.wrap);
+        EXPECT_EQ(fit.fits, c.fits);
+        if (!c.fits) {
+            EXPECT_EQ(fit.px, c.minPx);
+            continue;
+        }
+        EXPECT_EQ(fit.px < 40, c.shrunk);
+        EXPECT_GE(fit.px, c.minPx);
+        EXPECT_EQ(fit.wrapWidth > 0, c.wrapped);
+        const TextExtent e = MeasureText(fonts, {caption, fit.px, fit.wrapWidth, TextAlign::Left, false});
+        EXPECT_LE(e.width, c.boxW);
+        EXPECT_LE(e.height, c.boxH);
+        // The largest size that fits: one step larger would not.
+        if (fit.px < 40 && !c.wrapped) {
+            const TextExtent bigger = MeasureText(fonts, {caption, fit.px + std::max(1, fit.px / 25), 0, TextAlign::Left, false});
+            EXPECT_GT(bigger.width, c.boxW);
+        }
+    }
 }
 
 TEST(Utf8, InvalidBytesBecomeReplacementCharacters) {

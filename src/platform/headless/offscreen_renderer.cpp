@@ -9,6 +9,7 @@
 
 #include "platform/camera.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/ui/canvas.h"
 
 namespace lc {
 
@@ -59,16 +60,30 @@ struct OffscreenRenderer::Impl {
 OffscreenRenderer::OffscreenRenderer() : impl_(std::make_unique<Impl>()) {}
 OffscreenRenderer::~OffscreenRenderer() = default;
 
-bool OffscreenRenderer::Render(int width, int height, std::string& error) {
+bool OffscreenRenderer::Render(int width, int height, std::string& error, Framing framing) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         error = "frame size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range (1.." +
                 std::to_string(kMaxSide) + ")";
         return false;
     }
     if (!impl_->Prepare(width, height, error)) return false;
-    ScreenSizeScope screen(width, height);
-    impl_->scene->Render(width, height);
+    const Rect area = framing == Framing::Screen ? PlayAreaRect(width, height)
+                                                 : Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    SDL_RenderSetViewport(impl_->renderer, nullptr);
+    if (framing == Framing::Screen) {
+        const SDL_Color bands = SceneBackground();
+        SDL_SetRenderDrawColor(impl_->renderer, bands.r, bands.g, bands.b, 255);
+        SDL_RenderClear(impl_->renderer);
+    }
+    const SDL_Rect viewport{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                            static_cast<int>(area.height)};
+    SDL_RenderSetViewport(impl_->renderer, &viewport);
+    {
+        ScreenSizeScope screen(viewport.w, viewport.h);
+        impl_->scene->Render(viewport.w, viewport.h);
+    }
     SDL_RenderFlush(impl_->renderer);
+    SDL_RenderSetViewport(impl_->renderer, nullptr);
     return true;
 }
 
@@ -122,14 +137,14 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::string& error) con
 
 uint64_t OffscreenRenderer::textRasterizations() const { return impl_->scene ? impl_->scene->texts().renders() : 0; }
 
-bool RenderToPng(const std::string& path, int w, int h, std::string& error) {
+bool RenderToPng(const std::string& path, int w, int h, std::string& error, OffscreenRenderer::Framing framing) {
     OffscreenRenderer r;
-    return r.Render(w, h, error) && r.SavePng(path, error);
+    return r.Render(w, h, error, framing) && r.SavePng(path, error);
 }
 
-bool RenderToPixels(int w, int h, std::vector<uint8_t>& rgba, std::string& error) {
+bool RenderToPixels(int w, int h, std::vector<uint8_t>& rgba, std::string& error, OffscreenRenderer::Framing framing) {
     OffscreenRenderer r;
-    if (!r.Render(w, h, error)) return false;
+    if (!r.Render(w, h, error, framing)) return false;
     int rw = 0, rh = 0;
     return r.ReadPixels(rgba, rw, rh);
 }

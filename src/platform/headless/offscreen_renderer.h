@@ -1,7 +1,7 @@
 #pragma once
 // Draws the current world and UI without a window, in software, with the same
 // drawing code as the window; for screenshots and visual tests. Needs no
-// display. While a frame is drawn the Screen has the frame's size.
+// display. While a frame is drawn the Screen has the size of what it shows.
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +18,11 @@ public:
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
     // Draws one frame of width x height pixels; false with a reason on failure.
-    bool Render(int width, int height, std::string& error);
+    // A picture fills the whole frame; a screen holds the 9:16 play area in
+    // its middle, as the window does, with the bands around it in the scene's
+    // background.
+    enum class Framing { Picture, Screen };
+    bool Render(int width, int height, std::string& error, Framing framing = Framing::Picture);
     // The last frame as RGBA bytes, row 0 at the top.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
     // Writes the last frame as a PNG; a failed write leaves no partial file behind.
@@ -32,8 +36,10 @@ private:
 };
 
 // One frame of the current world written to `path` as a PNG.
-bool RenderToPng(const std::string& path, int w, int h, std::string& error);
+bool RenderToPng(const std::string& path, int w, int h, std::string& error,
+                 OffscreenRenderer::Framing framing = OffscreenRenderer::Framing::Picture);
 // One frame of the current world as RGBA bytes, row 0 at the top.
-bool RenderToPixels(int w, int h, std::vector<uint8_t>& rgba, std::string& error);
+bool RenderToPixels(int w, int h, std::vector<uint8_t>& rgba, std::string& error,
+                    OffscreenRenderer::Framing framing = OffscreenRenderer::Framing::Picture);
 
 }  // namespace lc

@@ -77,7 +77,7 @@ public:
 private:
     void Draw() {
         if (trace_) trace_->DrawBegan(Now());
-        window_.BeginFrame();
+        window_.BeginFrame(SceneBackground());
         scene_->Render(Screen::width(), Screen::height());
         window_.Present();
         if (trace_) trace_->Presented(Now());

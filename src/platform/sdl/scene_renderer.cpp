@@ -19,6 +19,13 @@ void CollectFrom(const GameObject* go, std::vector<const GameObject*>& order) {
 
 }  // namespace
 
+SDL_Color SceneBackground() {
+    const Camera* cam = Camera::main();
+    SDL_Color bg = ToSdlColor(cam ? cam->backgroundColor : Color::black());
+    bg.a = 255;
+    return bg;
+}
+
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), sprites_(renderer), texts_(renderer), layers_(renderer) {}
 
@@ -31,8 +38,7 @@ void SceneRenderer::Render(int width, int height) {
     // which starts out as no blending on a new renderer.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     Camera* cam = Camera::main();
-    SDL_Color bg = ToSdlColor(cam ? cam->backgroundColor : Color::black());
-    bg.a = 255;
+    const SDL_Color bg = SceneBackground();
     if (cam) DrawWorld(*cam, bg);
     else FillBackground(bg);
     DrawUi();

@@ -26,6 +26,10 @@ namespace lc {
 class Camera;
 class Component;
 
+// The main camera's background colour (black without a camera): what the
+// bands around the play area show.
+SDL_Color SceneBackground();
+
 class SceneRenderer {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer);

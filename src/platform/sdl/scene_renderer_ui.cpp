@@ -105,8 +105,14 @@ void SceneRenderer::DrawText(const UiDrawItem& item) {
     const Rect& local = item.space.local;
     TextRequest req;
     req.text = text.text();
-    req.px = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * uiScale_)));
-    req.wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(local.width * uiScale_))) : 0;
+    // Fitted in pixels of this screen, so a small window shrinks a caption no
+    // more than the reference screen does.
+    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * uiScale_)));
+    const int minPx = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.ShrinkLimit()) * uiScale_)));
+    const TextFit fit = texts_.Fit(req.text, text.bold, px, minPx, static_cast<int>(std::floor(local.width * uiScale_)),
+                                   static_cast<int>(std::floor(local.height * uiScale_)), text.wrap);
+    req.px = fit.px;
+    req.wrapWidth = fit.wrapWidth;
     req.align = HorizontalAlign(text.alignment);
     req.bold = text.bold;
     const TextTexture tex = texts_.Get(req);

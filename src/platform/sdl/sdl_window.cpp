@@ -91,7 +91,7 @@ void SdlWindow::UpdateLayout() {
     }
     scaleX_ = static_cast<float>(pixelW_) / static_cast<float>(std::max(w, 1));
     scaleY_ = static_cast<float>(pixelH_) / static_cast<float>(std::max(h, 1));
-    area_ = LetterboxRect(pixelW_, pixelH_, kPlayAspect);
+    area_ = PlayAreaRect(pixelW_, pixelH_);
     Screen::SetSize(static_cast<int>(area_.width), static_cast<int>(area_.height));
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
@@ -108,9 +108,9 @@ bool SdlWindow::ConfigurePacing(int targetFps) {
     return vsync_;
 }
 
-void SdlWindow::BeginFrame() {
+void SdlWindow::BeginFrame(SDL_Color background) {
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect r{static_cast<int>(area_.x), static_cast<int>(area_.y), static_cast<int>(area_.width),
                      static_cast<int>(area_.height)};

@@ -286,12 +286,15 @@ std::vector<size_t> VisualOrder(const std::vector<TextRun>& runs) {
     return order;
 }
 
-SDL_Surface* RenderTextSurface(FontChain& fonts, const TextRequest& req) {
-    if (!fonts.ok() || req.px <= 0 || req.text.empty()) return nullptr;
+namespace {
+
+// Breaks and measures every line of `text`; false when it shows nothing.
+bool LayOut(FontChain& fonts, const TextRequest& req, std::vector<LaidLine>& lines, int& width, int& height) {
+    lines.clear();
+    width = height = 0;
+    if (!fonts.ok() || req.px <= 0 || req.text.empty()) return false;
     const std::u32string text = DecodeUtf8(req.text);
-    if (std::none_of(text.begin(), text.end(), [](char32_t c) { return !IsSpace(c) && !IsInvisible(c); })) return nullptr;
-    std::vector<LaidLine> lines;
-    int width = 0, height = 0;
+    if (std::none_of(text.begin(), text.end(), [](char32_t c) { return !IsSpace(c) && !IsInvisible(c); })) return false;
     for (const std::u32string& para : Paragraphs(text))
         for (const std::u32string& l : WrapParagraph(fonts, para, req.px, req.bold, req.wrapWidth)) {
             LaidLine laid{SegmentRuns(fonts, l, req.bold), {}};
@@ -304,7 +307,40 @@ SDL_Surface* RenderTextSurface(FontChain& fonts, const TextRequest& req) {
             height += laid.metrics.ascent + laid.metrics.descent;
             lines.push_back(std::move(laid));
         }
-    if (width <= 0 || height <= 0) return nullptr;
+    return width > 0 && height > 0;
+}
+
+}  // namespace
+
+TextExtent MeasureText(FontChain& fonts, const TextRequest& req) {
+    std::vector<LaidLine> lines;
+    TextExtent e;
+    if (LayOut(fonts, req, lines, e.width, e.height)) e.lines = static_cast<int>(lines.size());
+    else e.width = e.height = 0;
+    return e;
+}
+
+TextFit FitText(FontChain& fonts, const std::string& text, bool bold, int px, int minPx, int boxWidth, int boxHeight,
+                bool wrap) {
+    minPx = std::clamp(minPx, 1, std::max(px, 1));
+    const auto fitsAt = [&](int size, int wrapWidth) {
+        const TextExtent e = MeasureText(fonts, TextRequest{text, size, wrapWidth, TextAlign::Left, bold});
+        return e.width <= boxWidth && e.height <= boxHeight;
+    };
+    // Sizes step down by about 4 % so that a long search stays short.
+    const auto next = [](int size) { return size - std::max(1, size / 25); };
+    for (int size = px; size >= minPx; size = size == minPx ? 0 : std::max(minPx, next(size)))
+        if (fitsAt(size, 0)) return {size, 0, true};
+    if (wrap && boxWidth > 0)
+        for (int size = px; size >= minPx; size = size == minPx ? 0 : std::max(minPx, next(size)))
+            if (fitsAt(size, boxWidth)) return {size, boxWidth, true};
+    return {minPx, wrap ? std::max(boxWidth, 1) : 0, false};
+}
+
+SDL_Surface* RenderTextSurface(FontChain& fonts, const TextRequest& req) {
+    std::vector<LaidLine> lines;
+    int width = 0, height = 0;
+    if (!LayOut(fonts, req, lines, width, height)) return nullptr;
     width = std::min(width, kMaxSurfaceSide);
     height = std::min(height, kMaxSurfaceSide);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

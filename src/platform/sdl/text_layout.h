@@ -44,4 +44,22 @@ struct TextRequest {
 // White glyphs on transparent ARGB pixels; null for text that shows nothing.
 SDL_Surface* RenderTextSurface(FontChain& fonts, const TextRequest& request);
 
+// The size in pixels `request` lays out to (as RenderTextSurface draws it), without drawing.
+struct TextExtent {
+    int width = 0, height = 0, lines = 0;
+};
+TextExtent MeasureText(FontChain& fonts, const TextRequest& request);
+
+// How a text goes into a box of boxWidth x boxHeight pixels: the largest size
+// from `px` down to `minPx` at which it fits on its own lines; failing that,
+// wrapped to the box's width (when `wrap`), again from `px` down; failing that,
+// the smallest size wrapped, and `fits` is false.
+struct TextFit {
+    int px = 0;
+    int wrapWidth = 0;  // 0: only the text's own line breaks
+    bool fits = false;
+};
+TextFit FitText(FontChain& fonts, const std::string& text, bool bold, int px, int minPx, int boxWidth, int boxHeight,
+                bool wrap);
+
 }  // namespace lc

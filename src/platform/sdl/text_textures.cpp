@@ -17,6 +17,31 @@ void TextTextures::Clear() {
     for (auto& [key, e] : cache_)
         if (e.tex.texture) retired_.push_back(e.tex.texture);
     cache_.clear();
+    fits_.clear();
+}
+
+void TextTextures::FollowFonts(FontChain& fonts) {
+    if (TextLanguage::Generation() != languageGeneration_) {
+        fonts.SetLocale(TextLanguage::Get());
+        languageGeneration_ = TextLanguage::Generation();
+    }
+    if (fonts.generation() != fontGeneration_) {
+        Clear();
+        fontGeneration_ = fonts.generation();
+    }
+}
+
+TextFit TextTextures::Fit(const std::string& text, bool bold, int px, int minPx, int boxWidth, int boxHeight, bool wrap) {
+    FontChain& fonts = FontChain::Shared();
+    FollowFonts(fonts);
+    FitKey key{text, px, minPx, boxWidth, boxHeight, (bold ? 1 : 0) + (wrap ? 2 : 0)};
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.fit;
+    }
+    const TextFit fit = FitText(fonts, text, bold, px, minPx, boxWidth, boxHeight, wrap);
+    fits_[std::move(key)] = FitEntry{fit, frame_};
+    return fit;
 }
 
 void TextTextures::DestroyRetired() {
@@ -26,14 +51,7 @@ void TextTextures::DestroyRetired() {
 
 TextTexture TextTextures::Get(const TextRequest& req) {
     FontChain& fonts = FontChain::Shared();
-    if (TextLanguage::Generation() != languageGeneration_) {
-        fonts.SetLocale(TextLanguage::Get());
-        languageGeneration_ = TextLanguage::Generation();
-    }
-    if (fonts.generation() != fontGeneration_) {
-        Clear();
-        fontGeneration_ = fonts.generation();
-    }
+    FollowFonts(fonts);
     Key key{req.text, req.px, req.wrapWidth, static_cast<int>(req.align), req.bold};
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.lastUsed = frame_;
@@ -67,6 +85,7 @@ void TextTextures::EndFrame() {
             ++it;
         }
     }
+    std::erase_if(fits_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kUnusedFrames; });
 }
 
 }  // namespace lc

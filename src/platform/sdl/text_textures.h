@@ -31,6 +31,8 @@ public:
     // The texture of `request`; an empty one when the text shows nothing. It
     // stays valid until EndFrame.
     TextTexture Get(const TextRequest& request);
+    // FitText for this text and box, worked out once and kept like the textures.
+    TextFit Fit(const std::string& text, bool bold, int px, int minPx, int boxWidth, int boxHeight, bool wrap);
     void EndFrame();
     size_t size() const { return cache_.size(); }
     // Rasterisations so far (cache misses).
@@ -42,11 +44,19 @@ private:
         TextTexture tex;
         uint64_t lastUsed;
     };
+    // Text, size, smallest size, box width and height, flags (1 bold, 2 wrap).
+    using FitKey = std::tuple<std::string, int, int, int, int, int>;
+    struct FitEntry {
+        TextFit fit;
+        uint64_t lastUsed;
+    };
     void Clear();
+    void FollowFonts(FontChain& fonts);
     void DestroyRetired();
     SDL_Renderer* renderer_;
     std::vector<SDL_Texture*> retired_;
     std::map<Key, Entry> cache_;
+    std::map<FitKey, FitEntry> fits_;
     uint64_t frame_ = 0;
     uint64_t renders_ = 0;
     uint64_t fontGeneration_ = 0;

@@ -45,4 +45,8 @@ Rect LetterboxRect(int outerWidth, int outerHeight, float aspect) {
     return {std::floor((w - fitW) * 0.5f), std::floor((h - fitH) * 0.5f), fitW, fitH};
 }
 
+Rect PlayAreaRect(int outerWidth, int outerHeight) {
+    return LetterboxRect(outerWidth, outerHeight, Canvas::kReferenceResolution.x / Canvas::kReferenceResolution.y);
+}
+
 }  // namespace lc

@@ -37,5 +37,8 @@ protected:
 // The largest rectangle of `aspect` (width / height) centred in an outer area of
 // whole pixels; size and offset are whole pixels and never exceed the area.
 Rect LetterboxRect(int outerWidth, int outerHeight, float aspect);
+// The play area of a screen: the reference shape (9:16) letterboxed inside it,
+// the same in the window and offscreen.
+Rect PlayAreaRect(int outerWidth, int outerHeight);
 
 }  // namespace lc

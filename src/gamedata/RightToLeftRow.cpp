@@ -1,0 +1,23 @@
+#include "gamedata/RightToLeftRow.h"
+
+#include "gamedata/GameInfo.h"
+#include "gamedata/GameTextManager.h"
+#include "platform/ui/rect_transform.h"
+
+namespace lc {
+
+void RightToLeftRow::Start() {
+    layoutX_.clear();
+    for (const Ref<RectTransform>& item : Items) layoutX_.push_back(item ? item->anchoredPosition.x : 0.0f);
+    languageSubscription_ = GameInfo::Instance().gameLanguage.Subscribe([this](const ELanguage&) { Apply(); });
+}
+
+void RightToLeftRow::Apply() {
+    // The text manager's language, not the committed one: the language page
+    // previews its confirmation in the language about to be chosen.
+    const float side = IsRightToLeft(GameTextManager::Instance()._language) ? -1.0f : 1.0f;
+    for (size_t i = 0; i < Items.size() && i < layoutX_.size(); ++i)
+        if (RectTransform* item = Items[i].Get()) item->anchoredPosition.x = layoutX_[i] * side;
+}
+
+}  // namespace lc
