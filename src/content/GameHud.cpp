@@ -64,9 +64,9 @@ void BuildButtons(GameUIManager& hud, Transform* inGame) {
     Button* bonus = IconButton("AdBonusButton", inGame, {456, kTopRowY}, Theme::GoldDeep, AdIcon);
     hud.AdBonusButton = bonus;
     // The allowance sits under its button, right of the gauge.
-    hud.Ads = UiKit::Label(UiKit::Node("Ads", inGame, {452, kGaugeY}, {150, 44}), 30, Theme::TextPrimary, {}, true);
-    hud.AdsRemainTime = UiKit::Label(UiKit::Node("AdsRemainTime", inGame, {452, kGaugeY - 40}, {150, 36}), 26,
-                                     Theme::TextSecondary);
+    hud.Ads = UiKit::Label(UiKit::Node("Ads", inGame, {452, kGaugeY + 4}, {150, 48}), 34, Theme::TextPrimary, {}, true);
+    hud.AdsRemainTime = UiKit::Label(UiKit::Node("AdsRemainTime", inGame, {452, kGaugeY - 40}, {150, 44}),
+                                     Text::kReadableFontSize, Theme::TextSecondary);
 }
 
 GameObject* GaugeStar(int i, Transform* gauge) {
@@ -122,7 +122,7 @@ void BuildPercentMarks(Transform* inGame) {
         GameObject* slot = UiKit::Node(name, marks->transform(), {0, 0}, {124, 58});
         UiKit::Rounded(UiKit::Node("Panel", slot->transform(), {0, 0}, {124, 58}), Theme::Toast, 26);
         Circle(name, slot->transform(), {-40, 0}, 24, Color::white());
-        UiKit::Label(UiKit::Node("Label", slot->transform(), {14, 0}, {92, 58}), 30, Color::white(), {}, true)
+        UiKit::Label(UiKit::Node("Label", slot->transform(), {14, 0}, {92, 58}), 34, Color::white(), {}, true)
             ->SetText("0 %");
         slot->SetActive(false);
     }

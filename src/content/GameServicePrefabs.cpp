@@ -118,7 +118,7 @@ GameObject* BuildBoardHeader() {
     UiKit::Rounded(card, Theme::Inset, 28);
     view->DeviceLabel = LeftLabel("Label", card->transform(), {-170, 0}, {520, 56}, 36, Theme::TextSecondary);
     view->DeviceScore = RightLabel("Score", card->transform(), {250, 18}, {340, 64}, 54, Theme::Gold, true);
-    view->DeviceDate = RightLabel("Date", card->transform(), {250, -36}, {340, 40}, 30, Theme::TextSecondary);
+    view->DeviceDate = RightLabel("Date", card->transform(), {250, -36}, {340, 44}, 32, Theme::TextSecondary);
     view->EveryoneLabel =
         LeftLabel("Everyone", header->transform(), {0, -118}, {kListWidth, 56}, 36, Theme::TextSecondary);
     return header;
@@ -135,7 +135,7 @@ GameObject* BuildScoreRow() {
     view->Rank = UiKit::Label(UiKit::Node("Rank", row->transform(), {-395, 0}, {80, 60}), 40, Theme::Gold, {}, true);
     view->Name = LeftLabel("Name", row->transform(), {-60, 0}, {560, 60}, 38, Theme::TextPrimary);
     view->Score = RightLabel("Score", row->transform(), {320, 14}, {220, 50}, 40, Theme::TextPrimary, true);
-    view->Date = RightLabel("Date", row->transform(), {320, -26}, {220, 34}, 26, Theme::TextSecondary);
+    view->Date = RightLabel("Date", row->transform(), {320, -28}, {220, 40}, 32, Theme::TextSecondary);
     return row;
 }
 

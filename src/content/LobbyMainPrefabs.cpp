@@ -52,8 +52,9 @@ void PromotionBanner(LobbyUIManager& lobby, Transform* page) {
     UiKit::Rounded(frame, Theme::Inset, 16);
     GameObject* picture = UiKit::Node("Picture", frame->transform(), {0, 0}, {224, 126});
     UiKit::Fill(picture, Color::white());
-    GameObject* name = UiKit::LabelNode("GameName", t, {-45, 26}, {330, 70}, 40, Theme::TextPrimary, {}, true);
-    GameObject* gift = UiKit::Node("Gift", t, {-45, -40}, {300, 56});
+    // Room for a name of two lines above the reward.
+    GameObject* name = UiKit::LabelNode("GameName", t, {-45, 34}, {330, 100}, 40, Theme::TextPrimary, {}, true);
+    GameObject* gift = UiKit::Node("Gift", t, {-45, -50}, {300, 56});
     UiKit::Coin("Coin", gift->transform(), {-40, 0}, 48);
     GameObject* reward = UiKit::LabelNode("Reward", gift->transform(), {30, 0}, {100, 56}, 40, Theme::Gold, {}, true);
     gift->SetActive(false);

@@ -64,11 +64,14 @@ void Chevron(Transform* parent, float side, Color c) {
     }
 }
 
-// Round arrow buttons either side of a paging list.
+// Round arrow buttons either side of a paging list, big enough to hit in a
+// small desktop window.
+constexpr float kStepButton = 96.0f;
+
 void StepButtons(Transform* page, std::string prefix, float y, float x, std::vector<Ref<UI_SmoothScrollSnap>> lists) {
     for (int step : {-1, 1}) {
         Button* button = UiKit::MakeButton(prefix + (step < 0 ? "Prev" : "Next"), page, {x * static_cast<float>(step), y},
-                                           {84, 84}, Theme::Neutral, {});
+                                           {kStepButton, kStepButton}, Theme::Neutral, {});
         Chevron(button->gameObject()->transform()->Find("Face"), static_cast<float>(step), Theme::TextPrimary);
         auto* stepper = button->gameObject()->AddComponent<PageStepButton>();
         stepper->StepButton = button;
@@ -107,6 +110,7 @@ Transform* ModelStage(Transform* stage, float floorY, float modelY, float scale,
     return holder->transform();
 }
 
+// A character's name; Arabic lines are the deepest, about twice the size.
 Text* NameLabel(Transform* parent, Vector2 at, Vector2 size, int fontSize) {
     GameObject* name = UiKit::LabelNode("Name", parent, at, size, fontSize, Theme::TextPrimary, {}, true);
     name->AddComponent<LocalizedText>();
@@ -121,7 +125,7 @@ GameObject* BuildCarouselSlot() {
     GameObject* stage = UiKit::Node("Stage", root->transform(), {0, 0}, kCarouselSlot);
     stage->AddComponent<CanvasGroup>();
     slot->CharacterSlotTransForm = ModelStage(stage->transform(), -95, 30, 1.5f, 250, Color{1.0f, 1.0f, 1.0f, 0.07f});
-    NameLabel(stage->transform(), {0, -165}, {310, 64}, 42);
+    NameLabel(stage->transform(), {0, -165}, {310, 72}, 42);
     return root;
 }
 
@@ -182,7 +186,7 @@ GameObject* BuildShopSlot() {
     ModelStage(s, -95, 50, 1.7f, 290, Theme::Inset);
     GameObject* bottom = UiKit::Node("Bottom", s, {0, -170}, {340, 70});
     presenter->BottomObject = bottom;
-    look->Name = NameLabel(bottom->transform(), {0, 0}, {330, 66}, 44);
+    look->Name = NameLabel(bottom->transform(), {0, 0}, {330, 72}, 44);
     SlotBadges(*presenter, *look, s);
     return root;
 }
@@ -294,7 +298,7 @@ void BuildCharacterCarousel(LobbyUIManager& lobby, Transform* page, Vector2 at) 
                                            kCarouselSpacing, content);
     lobby.CharacterParent = content;
     lobby.CharacterSnap = snap;
-    StepButtons(page, "Button_Character", at.y, 492, {Ref<UI_SmoothScrollSnap>(snap)});
+    StepButtons(page, "Button_Character", at.y, 488, {Ref<UI_SmoothScrollSnap>(snap)});
 }
 
 void BuildShopPage(LobbyUIManager& lobby, Transform* canvas) {
@@ -305,7 +309,7 @@ void BuildShopPage(LobbyUIManager& lobby, Transform* canvas) {
     LobbyKit::CoinPill("Coins", p, {360, 745});
     ShopTabs(lobby, p);
     const std::vector<Ref<UI_SmoothScrollSnap>> lists = ShopLists(p);
-    StepButtons(p, "Button_ShopList", kShopListY, 492, lists);
+    StepButtons(p, "Button_ShopList", kShopListY, 488, lists);
     Dots(p, lists);
     Details(lobby, p);
     if (Button* shop = lobby.Button_Shop.Get()) NewBadge(shop->gameObject()->transform(), {170, 60}, 56);

@@ -23,7 +23,7 @@ GameObject* BuildCharacterItemBuy() {
     auto* presenter = root->AddComponent<CharacterItemBuyPresenter>();
     presenter->stringId = std::string(TextIds::UI_PopupText_CharacterBuy);
     Transform* p = panel->transform();
-    UiKit::LabelNode("Title", p, {0, 355}, {800, 100}, 64, Theme::TextPrimary, TextIds::UI_Buy, true);
+    UiKit::LabelNode("Title", p, {0, 355}, {800, 120}, 64, Theme::TextPrimary, TextIds::UI_Buy, true);
     // The character on offer stands on a spotlight, its price in coins beside it.
     GameObject* spot = UiKit::Node("Spotlight", p, {0, 100}, {300, 70});
     UiKit::Fill(spot, Theme::Inset, UiKit::ShapeSprite(Sprite::Shape::Circle));
@@ -34,6 +34,7 @@ GameObject* BuildCharacterItemBuy() {
     presenter->BodyText = body->GetComponent<Text>();
     presenter->Cancel = UiKit::MakeButton("Cancel", p, {-205, -330}, {360, 140}, Theme::Neutral, TextIds::UI_Cancel);
     presenter->Ok = UiKit::MakeButton("Ok", p, {205, -330}, {360, 140}, Theme::Accent, TextIds::UI_Buy);
+    UiKit::MirrorForRightToLeft(panel, {presenter->Cancel->gameObject(), presenter->Ok->gameObject()});
     return root;
 }
 
@@ -42,7 +43,7 @@ GameObject* BuildPromotionReward() {
     GameObject* panel = UiKit::PopupFrame("TamselGameRewardPopup", {820, 760}, root);
     auto* presenter = root->AddComponent<CrossPromotionSuccessPresenter>();
     Transform* p = panel->transform();
-    UiKit::LabelNode("Thanks", p, {0, 240}, {740, 170}, 54, Theme::TextPrimary, TextIds::UI_Promo_Thanks, true);
+    UiKit::LabelNode("Thanks", p, {0, 240}, {740, 190}, 54, Theme::TextPrimary, TextIds::UI_Promo_Thanks, true);
     GameObject* glow = UiKit::Node("Glow", p, {0, 40}, {260, 260});
     UiKit::Fill(glow, Color{1.0f, 0.78f, 0.25f, 0.08f}, UiKit::ShapeSprite(Sprite::Shape::Circle));
     UiKit::Coin("Coin", p, {0, 40}, 150);
@@ -79,6 +80,7 @@ GameObject* BuildPromotionLink() {
     presenter->RewardText = reward->GetComponent<Text>();
     presenter->CloseButton = UiKit::MakeButton("Close", p, {-215, -360}, {330, 140}, Theme::Neutral, TextIds::UI_Close);
     presenter->MoreGames = UiKit::MakeButton("MoreGames", p, {175, -360}, {410, 140}, Theme::Accent, TextIds::UI_MoreGames);
+    UiKit::MirrorForRightToLeft(panel, {presenter->CloseButton->gameObject(), presenter->MoreGames->gameObject()});
     return root;
 }
 

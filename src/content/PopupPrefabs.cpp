@@ -55,6 +55,7 @@ void AddButtons(PopupPresenter& presenter, Transform* panel, Buttons buttons, fl
     } else if (buttons == Buttons::Two) {
         presenter.Cancel = UiKit::MakeButton("Cancel", panel, {-205, y}, {360, 140}, Theme::Neutral, TextIds::UI_Cancel);
         presenter.OK = UiKit::MakeButton("OK", panel, {205, y}, {360, 140}, Theme::Accent, TextIds::UI_OK);
+        UiKit::MirrorForRightToLeft(panel->gameObject(), {presenter.Cancel->gameObject(), presenter.OK->gameObject()});
     }
 }
 

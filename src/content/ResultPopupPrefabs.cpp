@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "content/PopupPrefabs.h"
 #include "content/UiKit.h"
@@ -19,6 +21,16 @@ namespace lc {
 namespace {
 
 constexpr Vector2 kStarAt[3] = {{-235, 0}, {0, 45}, {235, 0}};
+// A result's title: tall enough for the scripts with the deepest lines (Arabic
+// takes about twice its size), which may shrink it to 70.
+constexpr Vector2 kTitleBox{840, 150};
+constexpr int kTitleSize = 100, kTitleMin = 70;
+
+Text* Title(Transform* panel, float y, Color color, std::string_view titleId) {
+    Text* title = UiKit::LabelNode("Title", panel, {0, y}, kTitleBox, kTitleSize, color, titleId, true)->GetComponent<Text>();
+    title->minFontSize = kTitleMin;
+    return title;
+}
 constexpr float kStarSize[3] = {170, 220, 170};
 
 // The player's character stands on the top edge of the panel (`panelTop`),
@@ -80,15 +92,19 @@ void BuildScore(VictoryPresenter& presenter, Transform* panel, float y) {
 }
 
 // The tutorial's late pointer: a gold halo behind the retry button (built before
-// the buttons, so it frames the button from below) and a caption above it.
+// the buttons, so it frames the button from below) and a caption above it, with
+// room for two lines clear of the halo and inside the panel.
 GameObject* BuildRetryHint(Transform* panel, Vector2 retryAt, Vector2 buttonSize) {
+    constexpr Vector2 kCaption{760, 112};
+    constexpr float kPanelHalfWidth = 460.0f;
     GameObject* hint = UiKit::Node("Retry", panel, {0, 0}, {920, 400});
     GameObject* halo = UiKit::Node("Halo", hint->transform(), {retryAt.x, retryAt.y - 4},
                                    {buttonSize.x + 28, buttonSize.y + 36});
     UiKit::Rounded(halo, Theme::Gold, (buttonSize.y + 36) * 0.36f);
     Pulse(halo, 1.05f);
-    UiKit::LabelNode("Caption", hint->transform(), {retryAt.x, retryAt.y + 125}, {760, 70}, 42, Theme::Gold,
-                     TextIds::UI_RetryHint, true);
+    const float reach = kPanelHalfWidth - kCaption.x * 0.5f;
+    UiKit::LabelNode("Caption", hint->transform(), {std::clamp(retryAt.x, -reach, reach), retryAt.y + 150}, kCaption, 42,
+                     Theme::Gold, TextIds::UI_RetryHint, true);
     hint->SetActive(false);
     return hint;
 }
@@ -101,6 +117,16 @@ void BuildHomeAndRetry(Presenter& presenter, Transform* panel, float y, Vector2 
     presenter.Gift = UiKit::GiftBadge("Gift", panel, {homeAt.x - size.x * 0.5f + 14, y + size.y * 0.5f - 10});
 }
 
+// The result's button row, with the gift badge and the retry pointer that stand
+// by its buttons, read in the player's direction.
+template <typename Presenter>
+void MirrorButtonRow(Presenter& presenter, Transform* panel, GameObject* next, GameObject* hint) {
+    GameObject* halo = hint ? hint->transform()->Find("Halo")->gameObject() : nullptr;
+    GameObject* caption = hint ? hint->transform()->Find("Caption")->gameObject() : nullptr;
+    UiKit::MirrorForRightToLeft(panel->gameObject(), {presenter.HomeButton->gameObject(), presenter.RetryButton->gameObject(),
+                                                      presenter.Gift.Get(), next, halo, caption});
+}
+
 template <typename Presenter>
 GameObject* BuildVictoryLayout(const char* name, std::string_view titleId, bool bNextStage) {
     GameObject* root = nullptr;
@@ -108,7 +134,7 @@ GameObject* BuildVictoryLayout(const char* name, std::string_view titleId, bool 
     auto* presenter = root->AddComponent<Presenter>();
     Transform* p = panel->transform();
     StandCharacter(p, 600, characters::Pose::Happy);
-    UiKit::LabelNode("Title", p, {0, 495}, {840, 130}, 100, Theme::Gold, titleId, true);
+    Title(p, 495, Theme::Gold, titleId);
     BuildStars(*presenter, p, 245);
     BuildScore(*presenter, p, -10);
     const float y = -430;
@@ -118,10 +144,12 @@ GameObject* BuildVictoryLayout(const char* name, std::string_view titleId, bool 
         BuildHomeAndRetry(*presenter, p, y, {-290, y}, {0, y}, size);
         presenter->NextStageButton =
             UiKit::MakeButton("NextStageButton", p, {290, y}, size, Theme::Positive, TextIds::UI_Next);
+        MirrorButtonRow(*presenter, p, presenter->NextStageButton->gameObject(), presenter->Retry.Get());
     } else {
         presenter->Retry = BuildRetryHint(p, {200, y}, {340, 150});
         BuildHomeAndRetry(*presenter, p, y, {-200, y}, {200, y}, {340, 150});
         UiKit::LabelNode("NextNote", p, {0, -268}, {840, 70}, 42, Theme::TextSecondary, TextIds::UI_ChallengeNext);
+        MirrorButtonRow(*presenter, p, nullptr, presenter->Retry.Get());
     }
     return root;
 }
@@ -140,12 +168,13 @@ GameObject* BuildDefeat() {
     auto* presenter = root->AddComponent<DefeatPresenter>();
     Transform* p = panel->transform();
     StandCharacter(p, 450, characters::Pose::Sad);
-    UiKit::LabelNode("Title", p, {0, 320}, {840, 130}, 100, Theme::Coral, TextIds::UI_Defeat, true);
+    Title(p, 320, Theme::Coral, TextIds::UI_Defeat);
     BuildDimStars(p, 150);
     presenter->Hint =
         UiKit::LabelNode("Hint", p, {0, -30}, {780, 160}, 46, Theme::TextSecondary, TextIds::UI_Defeat_Hint)
             ->GetComponent<Text>();
     BuildHomeAndRetry(*presenter, p, -290, {-200, 0}, {200, 0}, {340, 150});
+    MirrorButtonRow(*presenter, p, nullptr, nullptr);
     return root;
 }
 
@@ -166,11 +195,13 @@ GameObject* BuildDefeatChallenge() {
     auto* presenter = root->AddComponent<DefeatChallengePresenter>();
     Transform* p = panel->transform();
     StandCharacter(p, 480, characters::Pose::Sad);
-    UiKit::LabelNode("Title", p, {0, 360}, {840, 130}, 100, Theme::Coral, TextIds::UI_Defeat, true);
-    UiKit::LabelNode("Subtitle", p, {0, 250}, {800, 80}, 46, Theme::TextSecondary, TextIds::UI_ChallengeOver);
-    presenter->TotalStart = StatBox("TotalStars", p, -205, 30, TextIds::UI_TotalStars, true);
-    presenter->Straightvictories = StatBox("StagesCleared", p, 205, 30, TextIds::UI_StagesCleared, false);
+    Title(p, 360, Theme::Coral, TextIds::UI_Defeat);
+    // Between the title and the figures, apart from both, with room for two lines.
+    UiKit::LabelNode("Subtitle", p, {0, 220}, {840, 110}, 46, Theme::TextSecondary, TextIds::UI_ChallengeOver);
+    presenter->TotalStart = StatBox("TotalStars", p, -205, 10, TextIds::UI_TotalStars, true);
+    presenter->Straightvictories = StatBox("StagesCleared", p, 205, 10, TextIds::UI_StagesCleared, false);
     BuildHomeAndRetry(*presenter, p, -300, {-200, 0}, {200, 0}, {340, 150});
+    MirrorButtonRow(*presenter, p, nullptr, nullptr);
     return root;
 }
 

@@ -21,7 +21,7 @@ GameObject* BuildStoreNotice() {
     // Below the score bar and above the map; touches go through it.
     GameObject* mark = UiKit::Node("NotSaving", root->transform(), {0, 640}, {760, 76});
     UiKit::Rounded(mark, Color{Theme::Coral.r, Theme::Coral.g, Theme::Coral.b, 0.92f}, 34);
-    UiKit::LabelNode("Text", mark->transform(), {0, 0}, {720, 64}, 36, Theme::TextOnGold, TextIds::UI_StoreNotSaving,
+    UiKit::LabelNode("Text", mark->transform(), {0, 0}, {720, 76}, 36, Theme::TextOnGold, TextIds::UI_StoreNotSaving,
                      true);
     mark->SetActive(false);
     auto* notice = root->AddComponent<StoreNotice>();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "gamedata/LocalizedText.h"
+#include "gamedata/RightToLeftRow.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "platform/ui/animator.h"
@@ -139,6 +140,12 @@ GameObject* Coin(std::string name, Transform* parent, Vector2 at, float diameter
     GameObject* mark = Node("Mark", face->transform(), {0, 0}, {diameter * 0.46f, diameter * 0.46f});
     Star(mark, Theme::GoldDeep);
     return coin;
+}
+
+void MirrorForRightToLeft(GameObject* owner, std::initializer_list<GameObject*> items) {
+    auto* row = owner->AddComponent<RightToLeftRow>();
+    for (GameObject* item : items)
+        if (item) row->Items.emplace_back(item->GetComponent<RectTransform>());
 }
 
 GameObject* GiftBadge(std::string name, Transform* parent, Vector2 at) {

@@ -3,6 +3,7 @@
 // builders for panels, labels, buttons and the pop-up frame, so that every
 // pop-up shares one look (calm dark panels, one accent colour, large type).
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,10 @@ Button* MakeButton(std::string name, Transform* parent, Vector2 at, Vector2 size
 GameObject* PopupFrame(std::string name, Vector2 panelSize, GameObject*& root);
 // The same root and animation without a backdrop, for short notices.
 GameObject* PopupRoot(std::string name);
+
+// Mirrors a row of buttons (and what stands beside them) in right-to-left
+// languages; the row's order is kept on `owner`. Null items are skipped.
+void MirrorForRightToLeft(GameObject* owner, std::initializer_list<GameObject*> items);
 
 // A five-pointed star picture.
 Image* Star(GameObject* go, Color color);
