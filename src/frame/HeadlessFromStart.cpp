@@ -2,7 +2,8 @@
 // builds it, the logo shows, and the script plays through the lobby and any
 // number of stages. What the run saw is reported: the scenes entered, the
 // lobby pages shown, each stage's result, the pop-ups, and the coins and the
-// characters worn and owned at the end.
+// characters worn and owned at the end. The run also ends when the game
+// itself asks to quit (GameExit confirmed), as the window's loop does.
 
 #include "frame/HeadlessRun.h"
 
@@ -22,6 +23,7 @@
 #include "gameplay/Acting.h"
 #include "linemap/authoring/StageNames.h"
 #include "gameplay/GameManager.h"
+#include "platform/application.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -146,6 +148,11 @@ HeadlessReport RunHeadlessFromStart(const HeadlessOptions& options) {
         now = Time::time();
         stages.AfterFrame(report, now);
         if (options.afterFrame && options.afterFrame(now)) break;
+        // The game asked to quit: the frame that asked is over, nothing more is played.
+        if (Application::IsQuitRequested()) {
+            report.bQuit = true;
+            break;
+        }
         if (player.Finished()) {
             if (scriptEndedAt < 0) scriptEndedAt = now;
             if (options.afterScript ? options.afterScript(now - scriptEndedAt) : !options.afterFrame) break;
@@ -204,6 +211,7 @@ std::string FromStartJson(const HeadlessReport& report) {
     doc["owned"] = report.owned;
     doc["store"] = report.store;
     doc["popups"] = report.popups;
+    doc["quit"] = report.bQuit;
     doc["gameSeconds"] = std::round(static_cast<double>(report.gameSeconds) * 100.0) / 100.0;
     return Dump(doc);
 }
@@ -216,6 +224,7 @@ std::string FromStartSummary(const HeadlessReport& report) {
     for (const HeadlessReport::StagePlay& play : report.stages)
         out << "  " << play.stage << ": " << (play.win ? "won" : "lost") << ", " << play.stars << " star"
             << (play.stars == 1 ? "" : "s") << (play.newRecord ? ", new record" : "") << "\n";
+    if (report.bQuit) out << "the game was quit\n";
     out << "coins: " << report.coins << ", " << std::round(report.gameSeconds * 100.0f) / 100.0f << " game seconds\n";
     out << "character worn: " << report.equipped << ", owned:";
     for (int idx : report.owned) out << " " << idx;

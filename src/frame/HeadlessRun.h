@@ -97,6 +97,7 @@ struct HeadlessReport {
     int coins = 0;
     int equipped = 0;          // the character worn at the end
     std::vector<int> owned;    // the characters owned at the end, in table order
+    bool bQuit = false;        // the game asked to quit (GameExit), which ended the run
 
     int ExitCode() const { return status == Status::StoreUnusable ? 1 : static_cast<int>(status); }
 };

@@ -32,8 +32,9 @@ private:
     bool owned_ = false;
 };
 
-// Leaves the process as a run found it: a fresh world, no input source, the
-// default store and save folder, and a start-up that may run again.
+// Leaves the process as a run found it: a fresh world, no input source, no
+// quit asked for, the default store and save folder, and a start-up that may
+// run again.
 struct RunScope {
     RunScope() { Reset(); }
     ~RunScope();

@@ -15,6 +15,7 @@
 #include "content/Content.h"
 #include "frame/HeadlessRun.h"
 #include "gamedata/GameInfo.h"
+#include "platform/ScopedTempDir.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui_text.h"
@@ -152,6 +153,47 @@ TEST_F(HeadlessFromStartTest, AFirstStageIsEnteredFromTheLobbyOnceItIsUp) {
     EXPECT_EQ(report.scenes, (std::vector<std::string>{"GS_LOGO", "GS_LOBBY", "GS_GAME"}));
     ASSERT_EQ(report.stages.size(), 1u);
     EXPECT_TRUE(report.stages[0].win);
+}
+
+// GameExit confirmed on the main page ends the run there, as it ends the
+// window's loop: nothing after it is played, and the progress made before it
+// is in the store when the game starts again.
+TEST_F(HeadlessFromStartTest, QuittingFromTheLobbyEndsTheRunAndKeepsTheProgress) {
+    ScopedTempDir saves;
+    HeadlessOptions run = FromStart(std::string("click Button_Start\nclick StageSlot_0\n") + kFirstStage +
+                                    "click HomeButton\n"
+                                    "press GoLobby\n"
+                                    "wait 1\n"
+                                    "key Escape\n"  // the stage list back to the main page
+                                    "wait 0.5\n"
+                                    "key Escape\n"  // asks whether to quit
+                                    "wait 0.5\n"
+                                    "press GameExit\n"
+                                    "wait 2\n"
+                                    "click Button_Start\n");
+    run.saveDir = saves.Path();
+    const HeadlessReport quit = RunHeadless(run);
+    ASSERT_EQ(quit.status, HeadlessReport::Status::Finished) << quit.error;
+    EXPECT_EQ(quit.ExitCode(), 0);
+    const nlohmann::json doc = nlohmann::json::parse(HeadlessReportJson(quit));
+    EXPECT_TRUE(doc["quit"].get<bool>());
+    EXPECT_EQ(doc["pages"], nlohmann::json({"Main", "StageSelect", "Main", "StageSelect", "Main"}));
+    EXPECT_EQ(doc["popups"].back(), "GameExit");
+    EXPECT_NE(HeadlessReportSummary(quit).find("the game was quit"), std::string::npos);
+
+    HeadlessOptions again = FromStart("wait 0.1\n");
+    again.saveDir = saves.Path();
+    bool bCleared = false;
+    again.afterScript = [&](float) {
+        const StageInfoPtr stage = GameInfo::Instance().GetStageInfo(eStageType::Normal, 0);
+        bCleared = stage && stage->bClear;
+        return true;
+    };
+    const HeadlessReport next = RunHeadless(again);
+    ASSERT_EQ(next.status, HeadlessReport::Status::Finished) << next.error;
+    EXPECT_EQ(next.store, "opened");
+    EXPECT_FALSE(next.bQuit);  // an earlier run's quit does not end this one
+    EXPECT_TRUE(bCleared);
 }
 
 }  // namespace
