@@ -30,6 +30,9 @@ constexpr Vector2 kSlot{236, 262};
 constexpr Vector2 kGroup{1040, 1400};
 constexpr float kGroupSpacing = 40.0f;  // a page is exactly the reference width
 constexpr float kListY = -40.0f;
+// Above the top row and below the bottom one: the selection frame's glow and
+// the slot badges stick out of a slot's cell, and the list's mask would cut them.
+constexpr float kListMargin = 20.0f;
 constexpr Vector2 kPicture{212, 176};
 constexpr float kPictureY = 30.0f;
 constexpr float kStarsY = -92.0f;
@@ -139,7 +142,7 @@ GameObject* BuildPageToggle() {
 
 // The paging list: drags, the wheel and the arrow keys move it a page at a time.
 UI_SmoothScrollSnap* StageList(LobbyUIManager& lobby, Transform* page, int groups) {
-    GameObject* view = UiKit::Node("Scroll View", page, {0, kListY}, {1080, kGroup.y});
+    GameObject* view = UiKit::Node("Scroll View", page, {0, kListY}, {1080, kGroup.y + 2 * kListMargin});
     UiKit::Fill(view, Color{0, 0, 0, 0}, nullptr, true);
     view->AddComponent<RectMask2D>();
     GameObject* content = UiKit::Node("Content", view->transform(), {0, 0}, {kGroup.x, kGroup.y});

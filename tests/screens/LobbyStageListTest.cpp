@@ -76,6 +76,32 @@ TEST_F(LobbyStageListTest, TheLastSelectedStageIsMarkedOnlyWhileItIsUnlocked) {
     EXPECT_TRUE(marked().empty());
 }
 
+// The list's mask clips what sticks out of it: the selection frame and the
+// number and tutorial badges of the top and bottom rows must lie inside it.
+TEST_F(LobbyStageListTest, TheMarksOfTheTopAndBottomRowsAreNotCutOff) {
+    StoreClearedNormal(19);
+    for (int selected : {0, 18}) {
+        SCOPED_TRACE(selected);
+        Info().SaveLastSelectStageIdx(eStageType::Normal, selected);
+        if (selected == 0) {
+            LoadLobby(30);
+            OpenStages();
+        } else {
+            Lobby().StageReInit();
+        }
+        const Rect view = RectTransform::ResolveObject(GameObject::Find("Scroll View")).CanvasBounds();
+        const Transform* slot = GameObject::Find("StageSlot_" + std::to_string(selected))->transform();
+        for (const char* part : {"SelectMark", "Number", "TutorialMark"}) {
+            const Transform* mark = slot->Find(part);
+            if (!mark) continue;  // a cleared stage has no tutorial mark
+            const Rect r = RectTransform::ResolveObject(mark->gameObject()).CanvasBounds();
+            EXPECT_GE(r.y, view.y) << part;
+            EXPECT_LE(r.yMax(), view.yMax()) << part;
+        }
+        EXPECT_NE(slot->Find("SelectMark"), nullptr);
+    }
+}
+
 TEST_F(LobbyStageListTest, TappingASlotChoosesItsStageUnlessItIsLocked) {
     StoreClearedNormal(1);
     LoadLobby(30);
