@@ -40,9 +40,11 @@ GameObject* Descendant(GameObject* parent, std::string_view name) {
     return nullptr;
 }
 
-// A touch or a mouse press began in this frame.
+// A touch or a mouse press began in this frame; Return and Space (a pad's A)
+// move a keyboard player on alike.
 bool PressBegan() {
     if (Input::GetMouseButtonDown(0)) return true;
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) return true;
     for (const Touch& touch : Input::touches())
         if (touch.phase == TouchPhase::Began) return true;
     return false;

@@ -123,6 +123,13 @@ TEST_F(TutorialRunTest, TapsShortenTheWaitsExceptThePutInTutorialsMarkedOnes) {
         EXPECT_LT(step3, c.tappedBy);
         EXPECT_GE(step3 - step2, c.notBefore);
     }
+    // The keys that press a focused button move the hints on as taps do.
+    std::string keys = "wait 0.3\n";
+    for (int i = 0; i < 8; ++i) keys += std::string(i % 2 ? "key Space\n" : "key Enter\n") + "wait 0.15\n";
+    StepTimes byKeys;
+    RunHeadless(StageRun("Normal:1", keys, 3.0f));
+    EXPECT_GT(byKeys.At("Step_3"), 0.0f);
+    EXPECT_LT(byKeys.At("Step_3"), 1.6f);
     // Without taps every wait runs its time: 1.2 + 1.5 + 3 + 0.8 s.
     StepTimes untouched;
     RunHeadless(StageRun("Normal:1", "wait 7\n", 8.0f));
