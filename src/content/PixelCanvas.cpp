@@ -69,11 +69,13 @@ void PixelCanvas::FillQuad(const Vector2 (&q)[4], Color c) {
     for (const Vector2& v : q) x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
     const float turn = (q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[1].y - q[0].y) * (q[2].x - q[0].x);
     const float side = turn >= 0.0f ? 1.0f : -1.0f;
-    FillShape(x0, y0, x1, y1, c, [&q, side](float px, float py) {
+    float lengths[4];  // of the edges, the same for every pixel
+    for (int i = 0; i < 4; ++i) lengths[i] = std::hypot(q[(i + 1) % 4].x - q[i].x, q[(i + 1) % 4].y - q[i].y);
+    FillShape(x0, y0, x1, y1, c, [&q, &lengths, side](float px, float py) {
         float d = -1e9f;
         for (int i = 0; i < 4; ++i) {
             const Vector2 a = q[i], b = q[(i + 1) % 4];
-            const float ex = b.x - a.x, ey = b.y - a.y, len = std::hypot(ex, ey);
+            const float ex = b.x - a.x, ey = b.y - a.y, len = lengths[i];
             if (len <= 0.0f) continue;
             // Distance outside the edge's half plane (positive outside).
             d = std::max(d, -side * (ex * (py - a.y) - ey * (px - a.x)) / len);
@@ -90,8 +92,11 @@ SpritePtr PixelCanvas::ToSprite(const char* name) const {
     sprite->height = height_;
     sprite->size = {static_cast<float>(width_), static_cast<float>(height_)};
     sprite->rgba.resize(rgba_.size());
+    // Rounds half away from zero as lround does (the value is never negative;
+    // in double the half is added exactly), without a library call a channel.
     for (size_t i = 0; i < rgba_.size(); ++i)
-        sprite->rgba[i] = static_cast<uint8_t>(std::lround(std::clamp(rgba_[i], 0.0f, 1.0f) * 255.0f));
+        sprite->rgba[i] =
+            static_cast<uint8_t>(static_cast<double>(std::clamp(rgba_[i], 0.0f, 1.0f) * 255.0f) + 0.5);
     return sprite;
 }
 

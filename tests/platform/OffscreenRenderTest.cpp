@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/camera.h"
@@ -98,6 +99,19 @@ TEST_F(OffscreenRenderTest, TheUiDrawsOverTheWorldInSiblingOrder) {
     ExpectColour(Pixel(45, 80), 0, 255, 0);
     ExpectColour(Pixel(45 + 20, 80), 0, 0, 255);  // 20 px = 240 canvas units from the centre
     ExpectColour(Pixel(2, 80), 255, 0, 0);
+}
+
+// An opaque box on whole pixels goes out as a rectangle fill on the software
+// renderer: it must cover the very pixels its two triangles would, no more.
+TEST_F(OffscreenRenderTest, AnOpaqueBoxOnWholePixelsCoversExactlyItsPixels) {
+    Quad({-4.5f, -8}, {4.5f, 8}, Color(1, 0, 0));
+    GameObject* canvas = MakeCanvas();
+    // 40 x 50 pixels around the centre: columns 25..64, rows 55..104.
+    MakeBox(canvas->transform(), "box", {0, 0}, {480, 600})->GetComponent<Image>()->color = Color(0, 1, 0);
+    Render();
+    for (auto [x, y] : {std::pair{25, 55}, {64, 55}, {25, 104}, {64, 104}}) ExpectColour(Pixel(x, y), 0, 255, 0);
+    for (auto [x, y] : {std::pair{24, 55}, {65, 55}, {25, 54}, {25, 105}, {64, 105}, {65, 104}})
+        ExpectColour(Pixel(x, y), 255, 0, 0);
 }
 
 TEST_F(OffscreenRenderTest, AFadedGroupBlendsWithWhatLiesBelow) {

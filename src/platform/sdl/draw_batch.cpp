@@ -26,8 +26,11 @@ void DrawBatch::Flush(SDL_Renderer* r, RenderStats& stats) {
         // Software drawing pays for blending per pixel, so opaque colour skips it.
         if (opaque_) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_RendererInfo info{};
-        if (texture_ && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        const bool software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        if (software && texture_)
             FlushSoftware(r);
+        else if (software)
+            FlushSoftwareFills(r);
         else
             SDL_RenderGeometry(r, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                                static_cast<int>(indices_.size()));

@@ -52,6 +52,19 @@ private:
     // (draw_batch_software.cpp): upright quads go out as rectangle copies, other
     // triangles in pieces small enough for it.
     void FlushSoftware(SDL_Renderer* r);
+    // Plain colour on the software renderer: an opaque upright quad on whole
+    // pixels is a rectangle fill, which sets the very pixels its two triangles
+    // would, many times faster than the blended triangles (SDL blends those
+    // through a scratch surface the size of the quad).
+    void FlushSoftwareFills(SDL_Renderer* r);
+    void FillRect(SDL_Renderer* r, const SDL_Rect& rect, SDL_Color c);
+    void DrawTriangles(SDL_Renderer* r, size_t first, size_t end);
+    // The two triangles from `first` cover an upright rectangle: `lo` and `hi`
+    // are the ends of their shared diagonal (lo to the left), `top` and
+    // `bottom` the same two by height.
+    bool UprightQuad(size_t first, const SDL_Vertex*& lo, const SDL_Vertex*& hi, const SDL_Vertex*& top,
+                     const SDL_Vertex*& bottom) const;
+    bool UprightFill(size_t first, SDL_Rect& dst) const;
     bool UprightCopy(size_t first, SDL_Point texture, SDL_Point target, SDL_Rect& src, SDL_Rect& dst) const;
     void CopyRect(SDL_Renderer* r, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c);
     size_t ShapeEnd(size_t first) const;

@@ -118,11 +118,45 @@ size_t DrawBatch::ShapeEnd(size_t first) const {
     return end;
 }
 
+void DrawBatch::FlushSoftwareFills(SDL_Renderer* r) {
+    const size_t n = indices_.size() - indices_.size() % 3;
+    size_t run = 0;  // the triangles from here on are still to be drawn
+    for (size_t t = 0; t < n;) {
+        SDL_Rect dst;
+        if (t + 6 <= n && UprightFill(t, dst)) {
+            DrawTriangles(r, run, t);  // what came first lies under the fill
+            FillRect(r, dst, vertices_[static_cast<size_t>(indices_[t])].color);
+            t += 6;
+            run = t;
+            continue;
+        }
+        t += 3;
+    }
+    DrawTriangles(r, run, n);
+}
+
+void DrawBatch::DrawTriangles(SDL_Renderer* r, size_t first, size_t end) {
+    if (end <= first) return;
+    SDL_RenderGeometry(r, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), &indices_[first],
+                       static_cast<int>(end - first));
+}
+
+void DrawBatch::FillRect(SDL_Renderer* r, const SDL_Rect& rect, SDL_Color c) {
+    Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawColor(r, &red, &green, &blue, &alpha);
+    SDL_GetRenderDrawBlendMode(r, &mode);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);  // opaque: blending would give the same pixels
+    SDL_RenderFillRect(r, &rect);
+    SDL_SetRenderDrawBlendMode(r, mode);
+    SDL_SetRenderDrawColor(r, red, green, blue, alpha);
+}
+
 // Triangles `first` and the next one cover an upright rectangle when they share
-// one diagonal and meet at the other; the texture must lie on it the right way
-// round, in whole texels, in one colour, and the rectangle inside the target
-// (the renderer scales one partly outside through a copy of its full size).
-bool DrawBatch::UprightCopy(size_t first, SDL_Point texture, SDL_Point target, SDL_Rect& src, SDL_Rect& dst) const {
+// one diagonal and meet at the other, in one colour throughout.
+bool DrawBatch::UprightQuad(size_t first, const SDL_Vertex*& lo, const SDL_Vertex*& hi, const SDL_Vertex*& top,
+                            const SDL_Vertex*& bottom) const {
     const int* k = &indices_[first];
     if (k[0] == k[1] || k[1] == k[2] || k[0] == k[2] || k[3] == k[4] || k[4] == k[5] || k[3] == k[5]) return false;
     int shared[3], alone[4], nShared = 0, nAlone = 0;
@@ -138,17 +172,40 @@ bool DrawBatch::UprightCopy(size_t first, SDL_Point texture, SDL_Point target, S
     const SDL_Vertex& a0 = vertices_[static_cast<size_t>(alone[0])];
     const SDL_Vertex& a1 = vertices_[static_cast<size_t>(alone[1])];
     if (!SameColor(s0.color, s1.color) || !SameColor(s0.color, a0.color) || !SameColor(s0.color, a1.color)) return false;
-    const SDL_Vertex& lo = s0.position.x < s1.position.x ? s0 : s1;  // left end of the shared diagonal
-    const SDL_Vertex& hi = &lo == &s0 ? s1 : s0;
-    if (hi.position.x - lo.position.x < kSame || Same(lo.position.y, hi.position.y)) return false;
+    lo = s0.position.x < s1.position.x ? &s0 : &s1;  // left end of the shared diagonal
+    hi = lo == &s0 ? &s1 : &s0;
+    if (hi->position.x - lo->position.x < kSame || Same(lo->position.y, hi->position.y)) return false;
     // The other two corners: one below `lo`'s x with `hi`'s y, one the other way.
     const auto corner = [](const SDL_Vertex& v, const SDL_Vertex& xFrom, const SDL_Vertex& yFrom) {
         return Same(v.position.x, xFrom.position.x) && Same(v.position.y, yFrom.position.y) &&
                Same(v.tex_coord.x, xFrom.tex_coord.x) && Same(v.tex_coord.y, yFrom.tex_coord.y);
     };
-    if (!((corner(a0, lo, hi) && corner(a1, hi, lo)) || (corner(a0, hi, lo) && corner(a1, lo, hi)))) return false;
-    const SDL_Vertex& top = lo.position.y < hi.position.y ? lo : hi;
-    const SDL_Vertex& bottom = &top == &lo ? hi : lo;
+    if (!((corner(a0, *lo, *hi) && corner(a1, *hi, *lo)) || (corner(a0, *hi, *lo) && corner(a1, *lo, *hi)))) return false;
+    top = lo->position.y < hi->position.y ? lo : hi;
+    bottom = top == lo ? hi : lo;
+    return true;
+}
+
+// An opaque quad whose corners lie on whole pixels: the fill covers exactly the
+// pixels whose centres the triangles cover, inside the target or out of it.
+bool DrawBatch::UprightFill(size_t first, SDL_Rect& dst) const {
+    const SDL_Vertex *lo = nullptr, *hi = nullptr, *top = nullptr, *bottom = nullptr;
+    if (!UprightQuad(first, lo, hi, top, bottom) || lo->color.a != 255) return false;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (!WholeTexels(lo->position.x, x0) || !WholeTexels(hi->position.x, x1) || !WholeTexels(top->position.y, y0) ||
+        !WholeTexels(bottom->position.y, y1))
+        return false;
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return dst.w > 0 && dst.h > 0;
+}
+
+// An upright quad (UprightQuad) whose texture lies on it the right way round,
+// in whole texels, with the rectangle inside the target (the renderer scales
+// one partly outside through a copy of its full size).
+bool DrawBatch::UprightCopy(size_t first, SDL_Point texture, SDL_Point target, SDL_Rect& src, SDL_Rect& dst) const {
+    const SDL_Vertex *plo = nullptr, *phi = nullptr, *ptop = nullptr, *pbottom = nullptr;
+    if (!UprightQuad(first, plo, phi, ptop, pbottom)) return false;
+    const SDL_Vertex &lo = *plo, &hi = *phi, &top = *ptop, &bottom = *pbottom;
     // Left to right and top to bottom in the texture too: a mirrored quad stays triangles.
     if (hi.tex_coord.x <= lo.tex_coord.x || bottom.tex_coord.y <= top.tex_coord.y) return false;
     int u0 = 0, u1 = 0, v0 = 0, v1 = 0;

@@ -87,9 +87,20 @@ void FontChain::Load() {
         Debug::LogError(error_);
         return;
     }
+    // Most text needs Noto Sans alone: the other scripts' faces are looked up
+    // the first time a text has a character it lacks. They join behind it in
+    // the order of kFamilies, so every text takes the face it always took.
+    const bool first = AddFamily(kFamilies[0], false);
+    restPending_ = AddFamily(kFamilies[0], true) && first;
+    if (!restPending_) LoadRest();
+}
+
+void FontChain::LoadRest() {
+    restPending_ = false;
     for (bool bold : {false, true}) {
-        bool any = false;
-        for (const char* family : kFamilies) any = AddFamily(family, bold) || any;
+        bool any = std::any_of(faces_.begin(), faces_.end(), [bold](const Face& f) { return f.bold == bold; });
+        for (const char* family : kFamilies)
+            if (family != kFamilies[0]) any = AddFamily(family, bold) || any;
         // Without Noto, whatever the system's sans-serif is still draws Latin text.
         if (!any) AddFamily("sans-serif", bold);
     }
@@ -161,21 +172,28 @@ std::vector<int> FontChain::Order(bool bold) const {
 }
 
 int FontChain::FaceForAll(std::u32string_view text, bool bold) {
-    for (int face : Order(bold)) {
-        bool all = true;
-        for (char32_t c : text)
-            if (!IsInvisible(c) && !IsSpace(c) && !HasGlyph(face, c)) {
-                all = false;
-                break;
-            }
-        if (all) return face;
+    for (;;) {
+        for (int face : Order(bold)) {
+            bool all = true;
+            for (char32_t c : text)
+                if (!IsInvisible(c) && !IsSpace(c) && !HasGlyph(face, c)) {
+                    all = false;
+                    break;
+                }
+            if (all) return face;
+        }
+        if (!restPending_) return -1;
+        LoadRest();
     }
-    return -1;
 }
 
 int FontChain::FaceFor(char32_t c, bool bold) {
-    for (int face : Order(bold))
-        if (HasGlyph(face, c)) return face;
+    for (;;) {
+        for (int face : Order(bold))
+            if (HasGlyph(face, c)) return face;
+        if (!restPending_) break;
+        LoadRest();
+    }
     if (missing_.count(c) == 0 && AddFallbackFor(c, bold)) return faceCount() - 1;
     missing_.insert(c);
     return -1;

@@ -1,6 +1,7 @@
 #pragma once
 // The fonts that text is drawn with, found through fontconfig: Noto Sans first,
-// then the Noto faces of the other scripts the game's languages use. Each run
+// then (looked up when a text first needs them) the Noto faces of the other
+// scripts the game's languages use. Each run
 // of text takes the first face that has every one of its glyphs; a character no
 // face has sends fontconfig looking for one more face that does.
 
@@ -61,6 +62,8 @@ private:
         std::string script;
     };
     void Load();
+    // The families after Noto Sans (and sans-serif when a weight has none).
+    void LoadRest();
     bool AddFamily(const std::string& family, bool bold);
     bool AddFace(Face face);
     bool AddFallbackFor(char32_t c, bool bold);
@@ -72,6 +75,7 @@ private:
     std::set<char32_t> missing_;
     uint64_t generation_ = 1;
     size_t fallbackFaces_ = 0;
+    bool restPending_ = false;
 };
 
 }  // namespace lc
