@@ -103,7 +103,7 @@ GameObject* BuildRetryHint(Transform* panel, Vector2 retryAt, Vector2 buttonSize
     UiKit::Rounded(halo, Theme::Gold, (buttonSize.y + 36) * 0.36f);
     Pulse(halo, 1.05f);
     const float reach = kPanelHalfWidth - kCaption.x * 0.5f;
-    UiKit::LabelNode("Caption", hint->transform(), {std::clamp(retryAt.x, -reach, reach), retryAt.y + 150}, kCaption, 42,
+    UiKit::LabelNode("Caption", hint->transform(), {std::clamp(retryAt.x, -reach, reach), retryAt.y + 158}, kCaption, 42,
                      Theme::Gold, TextIds::UI_RetryHint, true);
     hint->SetActive(false);
     return hint;
