@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ struct Walk {
     const char* name;
     const char* script;
 };
+
+void PrintTo(const Walk& walk, std::ostream* os) { *os << walk.name; }
 
 class HeadlessWalkTest : public HeadlessKeysTest, public ::testing::WithParamInterface<Walk> {};
 

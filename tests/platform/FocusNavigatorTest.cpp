@@ -111,6 +111,7 @@ TEST_F(FocusNavigatorTest, NothingIsDrawnUntilAFocusKeyAndThePointerPutsTheRingA
 TEST_F(FocusNavigatorTest, ArrowsGoToTheNearestWidgetTheirWayAndLeaveTheEdgeToThePage) {
     GameObject* canvas = MakeCanvas();
     MakeGrid(canvas->transform());
+    MakeButton(canvas->transform(), "low", {480, -860}, {100, 80});  // right of the grid, far below it
     auto* reader = GameObject::Create("Reader")->AddComponent<ArrowReader>();
     Engine::Frame(0.02f);
     struct Case {
@@ -123,6 +124,8 @@ TEST_F(FocusNavigatorTest, ArrowsGoToTheNearestWidgetTheirWayAndLeaveTheEdgeToTh
         {"r1c1", KeyCode::UpArrow, "r0c1", false},    {"r1c1", KeyCode::DownArrow, "r2c1", false},
         {"r2c0", KeyCode::DownArrow, "wide", false},  {"wide", KeyCode::UpArrow, "r2c1", false},
         {"r1c2", KeyCode::RightArrow, "r1c2", true},  {"r0c0", KeyCode::LeftArrow, "r0c0", true},
+        {"r2c2", KeyCode::RightArrow, "r2c2", true},  // "low" is not in its row
+        {"wide", KeyCode::RightArrow, "low", false},  {"r2c2", KeyCode::DownArrow, "wide", false},
         {"r0c2", KeyCode::UpArrow, "r0c2", false},
     };
     for (const Case& c : cases) {

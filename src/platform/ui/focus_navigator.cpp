@@ -172,13 +172,16 @@ int FocusNavigator::Nearest(const std::vector<Candidate>& candidates, const Rect
         const Vector2 c = r.center();
         const float along = (horizontal ? c.x - o.x : c.y - o.y) * sign;
         if (along < 1.0f) continue;
+        const float offCentre = std::fabs(horizontal ? c.y - o.y : c.x - o.x);
+        // Left and Right keep to about their row (within 45 degrees), so that
+        // past its end they are left to the page (a paging list, the carousel).
+        if (horizontal && offCentre > along) continue;
         // Edge to edge along the way, and how far it lies off to the side:
         // a widget in line beats a nearer one off to the side.
         const float ahead = horizontal ? Gap(from.xMin(), from.xMax(), r.xMin(), r.xMax())
                                        : Gap(from.yMin(), from.yMax(), r.yMin(), r.yMax());
         const float aside = horizontal ? Gap(from.yMin(), from.yMax(), r.yMin(), r.yMax())
                                        : Gap(from.xMin(), from.xMax(), r.xMin(), r.xMax());
-        const float offCentre = std::fabs(horizontal ? c.y - o.y : c.x - o.x);
         const float score = ahead + 3.0f * aside + 0.25f * offCentre;
         if (score < bestScore) {
             bestScore = score;

@@ -56,7 +56,8 @@ public:
     // The widgets on show, in reading order (rows top to bottom; a row from the
     // left, or from the right when `rightToLeft`).
     static std::vector<Candidate> CandidatesInReadingOrder(bool rightToLeft);
-    // The candidate nearest `from` in `dir` (its centre beyond from's centre), or -1.
+    // The candidate nearest `from` in `dir` (its centre beyond from's centre;
+    // for Left and Right also within 45 degrees of the row), or -1.
     static int Nearest(const std::vector<Candidate>& candidates, const Rect& from, Direction dir);
 
     // The frame's focus keys (the engine's input step).
