@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/link_opener.h"
 #include "platform/paths.h"
 #include "platform/store/device_store.h"
 #include "linemap/authoring/StageNames.h"
@@ -44,6 +46,7 @@ SaveFolder::~SaveFolder() {
 
 RunScope::~RunScope() {
     Reset();
+    Links::SetOpener(nullptr);  // the desktop's browser again
     InstallDeviceStore(nullptr);
     SetUserDataDir({});
     GameInfo::ResetInstance();
@@ -57,6 +60,9 @@ void RunScope::Reset() {
     // A quit asked for by an earlier run must not end this one.
     Application::ClearQuitRequest();
     AppInit::ResetForNewWorld();
+    // A scripted run records the pages it would open (the social link, store
+    // pages) instead of starting the desktop's browser.
+    Links::SetOpener(std::make_unique<RecordingLinkOpener>());
 }
 
 HeadlessReport Refuse(HeadlessReport::Status status, std::string why) {

@@ -1,13 +1,16 @@
 // The shop played from the start without a window: open it, turn its list,
 // buy, switch tabs, equip, and turn the main page's carousel, all by `click`;
-// the result names the character worn and the characters owned; in a stage
-// the character worn rides the display's gauge.
+// the result names the character worn and the characters owned; the social
+// link is only recorded; in a stage the character worn rides the display's gauge.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +19,7 @@
 #include "frame/HeadlessRun.h"
 #include "gameplay/GameUIManager.h"
 #include "platform/ScopedTempDir.h"
+#include "platform/link_opener.h"
 #include "platform/store/sqlite_device_store.h"
 #include "support/EngineFixture.h"
 
@@ -31,9 +35,8 @@ fs::path DataDir() {
 
 class HeadlessShopTest : public testing::EngineTest {
 protected:
-    // A run of the whole game over a store that holds `coins`.
-    nlohmann::json Run(const std::string& script, int coins) {
-        { SqliteDeviceStore(saves_.Path() / "device_store.db").SetInt("Coin", coins); }
+    // The whole game from the start over the test's save folder.
+    HeadlessOptions FromStart(const std::string& script) const {
         HeadlessOptions run;
         run.fromStart = true;
         run.scriptText = script;
@@ -42,6 +45,17 @@ protected:
         run.seed = 1;
         run.timeLimit = 60.0f;
         run.registerContent = RegisterAllContent;
+        return run;
+    }
+    // A run of the whole game over a store that holds `coins`; `atEnd` sees the
+    // world once the script has played.
+    nlohmann::json Run(const std::string& script, int coins, const std::function<void()>& atEnd = {}) {
+        { SqliteDeviceStore(saves_.Path() / "device_store.db").SetInt("Coin", coins); }
+        HeadlessOptions run = FromStart(script);
+        if (atEnd) run.afterScript = [&atEnd](float) {
+            atEnd();
+            return true;
+        };
         const HeadlessReport report = RunHeadless(run);
         EXPECT_EQ(report.status, HeadlessReport::Status::Finished) << report.error;
         summary = HeadlessReportSummary(report);
@@ -91,6 +105,29 @@ TEST_F(HeadlessShopTest, WithTooFewCoinsTheBuyChangesNothing) {
     EXPECT_EQ(doc["popups"], nlohmann::json({"CharacterItem_Buy", "CharacterBuy_NotEnoughCoin"}));
 }
 
+// The social link in a scripted run: the community page is recorded, never
+// handed to the desktop's browser, and the character shown is granted and worn.
+TEST_F(HeadlessShopTest, TheSocialLinkIsRecordedAndGrantsItsCharacter) {
+    std::vector<std::string> opened;
+    const nlohmann::json doc = Run(
+        "click Button_Shop\n"
+        "click Toggle_ShopTab02\n"
+        "click Button_ShopListNext\nclick Button_ShopListNext\nclick Button_ShopListNext\n"
+        "click Button_ShopListNext\nclick Button_ShopListNext\nclick Button_ShopListNext\n"
+        "click Button_ShopListNext\n"  // 17, a social-link character
+        "click Button_ShopFaceBook\n"
+        "wait 0.5\n",
+        0, [&opened] {
+            if (const auto* recording = dynamic_cast<const RecordingLinkOpener*>(&Links::Current()))
+                opened = recording->opened;
+        });
+    ASSERT_FALSE(doc.is_null());
+    EXPECT_EQ(opened, std::vector<std::string>{"https://lineclaim.example.org/community"});
+    EXPECT_EQ(doc["equipped"], 17);
+    EXPECT_NE(std::find(doc["owned"].begin(), doc["owned"].end(), 17), doc["owned"].end());
+    EXPECT_EQ(dynamic_cast<RecordingLinkOpener*>(&Links::Current()), nullptr) << "the desktop's opener is back";
+}
+
 // In a stage, the character worn (bought earlier, stored) rides the display's gauge.
 TEST_F(HeadlessShopTest, TheCharacterWornRidesTheGaugeInAStage) {
     {
@@ -98,15 +135,8 @@ TEST_F(HeadlessShopTest, TheCharacterWornRidesTheGaugeInAStage) {
         store.SetInt("Character_23", 23);
         store.SetInt("EquipCharacter", 23);
     }
-    HeadlessOptions run;
-    run.fromStart = true;
+    HeadlessOptions run = FromStart("wait 0.5\n");
     run.stage = "Normal:1";
-    run.scriptText = "wait 0.5\n";
-    run.dataDir = DataDir();
-    run.saveDir = saves_.Path();
-    run.seed = 1;
-    run.timeLimit = 60.0f;
-    run.registerContent = RegisterAllContent;
     int rider = 0;
     run.afterFrame = [&rider](float) {
         const GameUIManager* hud = GameUIManager::Instance();
