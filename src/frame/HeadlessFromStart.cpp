@@ -60,11 +60,11 @@ public:
             HeadlessReport::StagePlay play = headless::TakeStage(now - openedAt_);
             play.toolsUsed = tools_;
             play.refusals = refusals_;
-            report.stages.push_back(std::move(play));
-        }
             // The attempt's tutorial began in its opening frame, before this
             // watch saw the stage open, so it is kept until the result.
             play.tutorial = tutorial_.Take();
+            report.stages.push_back(std::move(play));
+        }
         wasShown_ = shown;
     }
     void ToolUsed(std::string name) { tools_.push_back(std::move(name)); }
@@ -72,9 +72,9 @@ public:
 
 private:
     Ref<GameManager> seen_;
+    headless::TutorialRecorder tutorial_;
     bool wasShown_ = false;
     float openedAt_ = 0.0f;
-    headless::TutorialRecorder tutorial_;
     std::vector<std::string> tools_, refusals_;
 };
 
@@ -194,6 +194,7 @@ nlohmann::ordered_json StageJson(const HeadlessReport::StagePlay& play) {
     doc["gameSeconds"] = std::round(static_cast<double>(play.gameSeconds) * 100.0) / 100.0;
     doc["toolsUsed"] = play.toolsUsed;
     doc["refusals"] = play.refusals;
+    if (play.tutorial) doc["tutorial"] = TutorialJson(*play.tutorial);
     return doc;
 }
 
@@ -201,7 +202,6 @@ nlohmann::ordered_json StageJson(const HeadlessReport::StagePlay& play) {
 
 std::string FromStartJson(const HeadlessReport& report) {
     nlohmann::ordered_json doc;
-    if (play.tutorial) doc["tutorial"] = TutorialJson(*play.tutorial);
     doc["scenes"] = report.scenes;
     doc["pages"] = report.pages;
     doc["stages"] = nlohmann::ordered_json::array();
