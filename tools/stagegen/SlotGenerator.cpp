@@ -129,10 +129,12 @@ bool TryAttempt(const Slot& slot, int attempt, const GenerateOptions& options, S
     if (best.margin() < band.marginMin) return ++no["won too narrowly"], false;
     if (best.margin() > band.marginMax) return ++no["won too widely"], false;
     if (!s.replayDisagrees.empty()) {
-        // The solver's proof failed: say so loudly, and keep no such stage.
-        std::fprintf(stderr, "stagegen: %s attempt %d: the headless replay DISAGREES with the search: %s\n",
-                     slot.name.c_str(), attempt, s.replayDisagrees.c_str());
-        return ++no["replay disagreed"], false;
+        // The solver's proof failed, a fault of the solver or of the machine
+        // (a map it could not write), never of the stage: trying the next
+        // attempt would quietly make another stage than the seed gives.
+        out.error = "attempt " + std::to_string(attempt) +
+                    ": the headless replay DISAGREES with the search: " + s.replayDisagrees;
+        return false;
     }
     if (s.replayStars != 3) return ++no["solution short of three stars"], false;
 
@@ -189,12 +191,12 @@ SlotOutcome GenerateSlot(const Slot& slot, const GenerateOptions& options) {
         const int first = options.fresh || slot.attempt < 0 ? 0 : slot.attempt;
         bool kept = false;
         Rejections no;
-        for (int attempt = first; attempt < kMaxAttempts && !kept; ++attempt) {
+        for (int attempt = first; attempt < kMaxAttempts && !kept && out.error.empty(); ++attempt) {
             ++out.attempts;
             kept = TryAttempt(slot, attempt, options, out, no);
         }
         out.rejected = Describe(no);
-        if (!kept) out.error = "no attempt of its seed gave a stage in its band";
+        if (!kept && out.error.empty()) out.error = "no attempt of its seed gave a stage in its band";
     }
     out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return out;
