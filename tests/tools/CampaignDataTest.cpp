@@ -105,6 +105,8 @@ TEST(CampaignDataTest, EveryGeneratedSourceCarriesTheToolsAndStarsOfItsFigures) 
         EXPECT_EQ(source.stars, (std::array<int, 3>{s.figures.stars[0], s.figures.stars[1], s.figures.stars[2]}));
         // Three stars at the best found minus 2; the solution reaches them.
         EXPECT_EQ(s.figures.stars[2], s.figures.best - 2);
+        // The best found is at least what the applications tried reach.
+        EXPECT_LE(s.figures.median, s.figures.best);
         EXPECT_EQ(s.figures.solutionStars, 3);
         EXPECT_NE(Read(testing::SourceRoot() / "data" / "stages" / (s.name + ".stage")).find(std::to_string(s.seed)),
                   std::string::npos)

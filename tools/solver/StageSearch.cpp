@@ -55,12 +55,16 @@ uint64_t SeedOf(const std::string& name) {
     return h;
 }
 
+// The applications tried, and the best of them: a random draw can beat the
+// beam, and the stage's best found must be at least what a player could find.
 struct Tally {
     int tried = 0;
     std::vector<int> winners;
-    void Add(const Evaluation& e) {
+    Node best;
+    void Add(const std::vector<ToolUse>& plan, const Evaluation& e) {
         ++tried;
         if (e.win) winners.push_back(e.player);
+        if (best.plan.empty() || Better(e, best.eval)) best = Node{plan, e};
     }
 };
 
@@ -71,7 +75,7 @@ void Enumerate(SolverWorld& world, const std::vector<std::vector<ToolUse>>& list
         std::vector<ToolUse> plan;
         for (size_t k = 0; k < lists.size(); ++k) plan.push_back(lists[k][at[k]]);
         const Evaluation e = world.Evaluate(plan);
-        if (e.valid) tally.Add(e);
+        if (e.valid) tally.Add(plan, e);
         size_t k = lists.size();
         while (k > 0 && ++at[k - 1] == lists[k - 1].size()) at[--k] = 0;
         if (k == 0) return;
@@ -118,7 +122,7 @@ bool SampleApplications(SolverWorld& world, const std::vector<eActing>& tools, c
             plan.push_back(list[static_cast<size_t>(random() % list.size())]);
         const Evaluation e = world.Evaluate(plan);
         if (!e.valid) continue;
-        tally.Add(e);
+        tally.Add(plan, e);
         if (tally.tried % 25 == 0 && !keepGoing()) return false;
     }
     return true;
@@ -174,12 +178,14 @@ SearchResult SearchStage(SolverWorld& world, const SearchOptions& options) {
                 child.plan.push_back(use);
                 child.eval = world.Evaluate(child.plan);
                 if (!child.eval.valid) continue;
-                if (exhaustive) tally.Add(child.eval);
+                if (exhaustive) tally.Add(child.plan, child.eval);
                 children.push_back(std::move(child));
             }
         }
         beam = KeepBest(std::move(children), last ? 1 : options.beamWidth);
     }
+    if (!tally.best.plan.empty() && (beam.empty() || Better(tally.best.eval, beam.front().eval)))
+        beam.insert(beam.begin(), tally.best);
     if (!beam.empty()) {
         result.found = true;
         result.best = beam.front().plan;

@@ -4,7 +4,8 @@
 // after each of the best plans of level k-1 and scores each plan by playing
 // it out with the dots starting right after it (tools left over unused). A
 // beam of the `beamWidth` best plans, one per distinct outcome, goes on to
-// the next level; the best plan of the last level is the result.
+// the next level; the best plan of the last level is the result, or the best
+// of the applications tried (below) when that does better.
 //
 // How hard the stage is comes from the applications "tried": with one tool,
 // every candidate; with more, `sampleSize` complete applications drawn at
