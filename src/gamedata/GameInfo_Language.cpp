@@ -4,8 +4,10 @@
 #include "gamedata/DeviceLanguageMap.h"
 #include "gamedata/GameInfo.h"
 #include "gamedata/GameTextManager.h"
+#include "gamedata/LanguageCode.h"
 #include "platform/device_language.h"
 #include "platform/log.h"
+#include "platform/ui/text_language.h"
 
 namespace lc {
 
@@ -33,6 +35,9 @@ void GameInfo::ChangeLanguage(ELanguage language) {
     if (!IsTextLanguage(language)) return;
     DeviceKeys::Write(DeviceKeys::game_language, static_cast<int>(language));
     GameTextManager::Instance().Initialize(language);
+    // Han characters take the forms of the language shown (Japanese, Korean,
+    // simplified or traditional Chinese), so the renderers follow it.
+    TextLanguage::Set(LanguageCode(language));
     gameLanguage.SetValue(language);
 }
 

@@ -11,6 +11,7 @@
 #include "gamedata/DeviceKeys.h"
 #include "gamedata/DeviceLanguageMap.h"
 #include "platform/log.h"
+#include "platform/ui/text_language.h"
 
 namespace lc {
 namespace {
@@ -208,6 +209,16 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{{{"LANGUAGE", "sr-Latn-RS"}, {"LANG", "ru_RU.UTF-8"}}, ELanguage::English},
                       StartCase{{{"LC_ALL", "POSIX"}, {"LANG", "C.UTF-8"}}, ELanguage::English},
                       StartCase{{}, ELanguage::English}));
+
+TEST_F(GameLanguageTest, TheTextShownFollowsTheLanguageSoHanCharactersTakeItsForms) {
+    const std::pair<ELanguage, const char*> cases[] = {
+        {ELanguage::Japanese, "ja"}, {ELanguage::Korean, "ko"}, {ELanguage::ChineseSimplified, "zh_CN"},
+        {ELanguage::ChineseTraditional, "zh_TW"}, {ELanguage::Arabic, "ar"}, {ELanguage::English, "en"}};
+    for (const auto& [language, tag] : cases) {
+        Info().ChangeLanguage(language);
+        EXPECT_EQ(TextLanguage::Get(), tag);
+    }
+}
 
 }  // namespace
 }  // namespace lc
