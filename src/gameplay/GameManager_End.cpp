@@ -42,7 +42,9 @@ void GameManager::AllMovePointEnd() {
         if (sum != 100 && FreePointCount() <= kMaxFreePointsForFixUp) {
             float others = 0.0f;
             for (size_t i = 1; i < ActorDistInfo.size(); ++i) others += RoundHalfEven(ActorDistInfo[i].Percent);
-            ActorDistInfo.front().Percent = 100.0f - others;
+            // A player with next to nothing cannot give up a point the
+            // opponents' rounding took: the share never goes below zero.
+            ActorDistInfo.front().Percent = std::max(0.0f, 100.0f - others);
         }
     }
     if (!TutorialShown()) {

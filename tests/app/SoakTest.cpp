@@ -3,7 +3,8 @@
 // presses. No game may crash, and every result must keep the rules of a result:
 // the player's share comes first, every share is a percentage 0-109, the win
 // follows from the shares, and the shares add up to 100 once at most three line
-// points are left unclaimed (unless the character bonus added to the player's).
+// points are left unclaimed (unless the character bonus added to the player's,
+// or the player has nothing left to give up to the opponents' rounding).
 //
 // LINECLAIM_SOAK_SECONDS sets the time (default 40), LINECLAIM_SOAK_SEED the
 // first seed (default fixed, so a failure replays).
@@ -172,7 +173,12 @@ TEST(Soak, RandomPlayOnShippedStagesKeepsTheRulesOfAResult) {
         EXPECT_EQ(report.win, bAhead) << "a win is a share above every other";
         if (settled.freePoints <= 3 && !settled.bBonus) {
             ++summed;
-            EXPECT_EQ(sum, 100) << settled.freePoints << " points free";
+            // The remainder is the player's to give up only down to nothing.
+            if (report.percent[0].value > 0) {
+                EXPECT_EQ(sum, 100) << settled.freePoints << " points free";
+            } else {
+                EXPECT_GE(sum, 100) << settled.freePoints << " points free";
+            }
         }
         if (::testing::Test::HasFailure()) break;
     }

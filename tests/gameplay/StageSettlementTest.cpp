@@ -80,6 +80,16 @@ TEST_P(StageFixUpTest, TheRemainderGoesToThePlayerOnlyOnANearlyFullMap) {
 INSTANTIATE_TEST_SUITE_P(FreePoints, StageFixUpTest,
                          ::testing::Values(FixUpCase{0, 33.0f}, FixUpCase{3, 33.0f}, FixUpCase{4, 33.5f}));
 
+TEST_F(StageSettlementTest, ThePlayersShareNeverGoesBelowZeroWhenTheOpponentsRoundUpPastAHundred) {
+    Open(20, 0);
+    Shares({0.2f, 42.6f, 56.6f, 0.6f});  // the opponents round to 43, 57, 1: 101
+    Settle();
+    EXPECT_FLOAT_EQ(manager->ActorDistInfo[0].Percent, 0.0f);
+    EXPECT_TRUE(manager->LastResult.bShown);
+    EXPECT_EQ(manager->LastResult.Percent, 0);
+    EXPECT_FALSE(manager->LastResult.bWin);
+}
+
 TEST_F(StageSettlementTest, ATieWithAnyOpponentLosesAndTheResultIsShownAfterTheDelays) {
     Open(10, 0);
     Shares({50.5f, 49.5f});  // 50 against 50
