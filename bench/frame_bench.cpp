@@ -5,7 +5,9 @@
 // BM_StageFrameMidPlay: the stage with the most line length (the copy pinned in
 // bench/stages), played by its solution until its dots have run for a second; then each iteration is one
 // frame of 1/120 s (counter logic_ms, Engine::Frame; the target is under 1 ms in
-// a Release build) and the drawing of it (draw_ms).
+// a Release build) and the drawing of it (draw_ms, under 8.33 ms: 120 frames a
+// second). BM_StageFrameMidPlayIdle draws the same moment again and again, the
+// picture unchanged (draw_ms under 0.2).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -151,7 +153,9 @@ int RunningDots() {
 constexpr float kFrameSeconds = 1.0f / 120.0f;
 constexpr float kRunBeforeMeasuring = 1.0f;  // game seconds of running dots
 
-void BM_StageFrameMidPlay(benchmark::State& state) {
+// `idle`: the frames show what the last one showed (the world is not advanced
+// between them), which must cost next to nothing.
+void StageFrameMidPlay(benchmark::State& state, bool idle) {
     lc::Debug::SetThreshold(lc::LogLevel::Exception);
     const std::string stage = lc::bench::kLongestStage;
     lc::HeadlessOptions run = lc::bench::PinnedRun(stage);
@@ -175,7 +179,7 @@ void BM_StageFrameMidPlay(benchmark::State& state) {
         dotsAtStart = RunningDots();
         for (auto _ : state) {
             const auto t0 = std::chrono::steady_clock::now();
-            lc::Engine::Frame(kFrameSeconds);
+            if (!idle) lc::Engine::Frame(kFrameSeconds);
             const auto t1 = std::chrono::steady_clock::now();
             renderer.Render(1080, 1920, error);
             const auto t2 = std::chrono::steady_clock::now();
@@ -199,7 +203,11 @@ void BM_StageFrameMidPlay(benchmark::State& state) {
     state.counters["dots_first"] = dotsAtStart;
     state.counters["dots_last"] = dotsAtEnd;
 }
+void BM_StageFrameMidPlay(benchmark::State& state) { StageFrameMidPlay(state, false); }
+void BM_StageFrameMidPlayIdle(benchmark::State& state) { StageFrameMidPlay(state, true); }
 // One second of play at 120 frames a second: the dots are still running at the end.
 BENCHMARK(BM_StageFrameMidPlay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
+// The same moment held still for a second.
+BENCHMARK(BM_StageFrameMidPlayIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(120);
 
 }  // namespace

@@ -144,5 +144,71 @@ TEST_F(WorldShapesRenderTest, AStillFrameIsDrawnAgainUntilSomethingChanges) {
     EXPECT_EQ(Pixel(Column(-2), Row(0)), 0u);
 }
 
+// A frame drawn again only where it changed must come out as the whole frame
+// drawn afresh, pixel for pixel: a dot claiming part of the map, trails growing
+// and turning, a translucent line moving over them, shapes coming and going.
+TEST_F(WorldShapesRenderTest, DrawingOnlyWhatChangedGivesTheFramesAFreshDrawingGives) {
+    auto mesh = StripMesh(0.3f, -6, 6, 0.5f, 0.4f, Color(0.6f, 0.6f, 0.65f));
+    AddMesh(mesh);
+    auto across = StripMesh(-1.7f, -2, 5, 0.3f, 0.25f, Color(0.3f, 0.7f, 0.3f));
+    AddMesh(across);
+    auto* sprite = GameObject::Create("dot")->AddComponent<SpriteRenderer>();
+    sprite->sprite = std::make_shared<Sprite>(Sprite{Sprite::Shape::Circle, "dot", {0.8f, 0.8f}, 0, 0, 0, {}});
+    sprite->sortingOrder = 1;
+    std::vector<TrailRenderer*> trails;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* go = GameObject::Create("runner");
+        go->transform()->SetPosition({-3.0f + 2.5f * static_cast<float>(i), -5, 0});
+        auto* t = go->AddComponent<TrailRenderer>();
+        t->time = 100;
+        t->startWidth = t->endWidth = 0.3f;
+        t->minVertexDistance = 0.05f;
+        t->startColor = t->endColor = Color(0.2f, 0.4f + 0.2f * static_cast<float>(i), 1.0f);
+        t->sortingOrder = 2;
+        trails.push_back(t);
+    }
+    auto* glass = GameObject::Create("guide")->AddComponent<LineRenderer>();
+    glass->positions = {{-4, 1, 0}, {4, 1.5f, 0}};
+    glass->SetWidth(0.7f);
+    glass->SetColor(Color(1, 1, 0, 0.5f));
+    glass->sortingOrder = 3;
+
+    OffscreenRenderer kept;
+    LineRenderer* late = nullptr;
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (size_t i = 0; i < trails.size(); ++i) {
+            Transform* t = trails[i]->transform();
+            const Vector3 p = t->position();
+            // Up, then off to the side: the trails turn.
+            t->SetPosition(frame < 20 ? Vector3{p.x, p.y + 0.3f, 0} : Vector3{p.x + 0.2f * static_cast<float>(i + 1), p.y, 0});
+        }
+        if (frame % 3 == 0) {  // a dot claims the next piece of the map
+            for (int v = frame * 2; v < frame * 2 + 4 && v < mesh->vertexCount(); ++v)
+                mesh->colors[static_cast<size_t>(v)] = Color(1, 0.2f, 0.2f);
+            ++mesh->version;
+        }
+        glass->positions[1].y = 1.5f + 0.1f * static_cast<float>(frame);
+        // A jump away: what it covered shows again.
+        if (frame >= 8) glass->positions = {{-4, -6.5f, 0}, {-2.5f, -6.5f + 0.01f * static_cast<float>(frame), 0}};
+        sprite->transform()->SetPosition({0.3f, -6.0f + 0.3f * static_cast<float>(frame), 0});
+        if (frame == 12) across->SetColors(std::vector<Color>(across->vertices.size(), Color(0.9f, 0.5f, 0.1f)));
+        if (frame == 15) trails[1]->gameObject()->SetActive(false);
+        if (frame == 25) {
+            late = GameObject::Create("late")->AddComponent<LineRenderer>();
+            late->positions = {{2, -6, 0}, {2.5f, 6, 0}};
+            late->SetWidth(0.2f);
+            late->SetColor(Color(0.8f, 0.1f, 0.9f));
+        }
+        if (frame == 30) late->gameObject()->SetActive(false);
+        driver.RunFrames(1);
+        if (!Render(kept)) return;
+        const std::vector<uint8_t> partly = pixels;
+        OffscreenRenderer fresh;
+        if (!Render(fresh)) return;
+        ASSERT_EQ(partly, pixels);
+    }
+}
+
 }  // namespace
 }  // namespace lc

@@ -33,6 +33,8 @@ struct OffscreenRenderer::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SceneRenderer> scene;
+    Framing framing = Framing::Picture;  // of the last frame drawn
+    SDL_Color bands{0, 0, 0, 0};         // the bands around the play area now (alpha 0: none yet)
 
     ~Impl() { Release(); }
     void Release() {
@@ -41,6 +43,7 @@ struct OffscreenRenderer::Impl {
         if (surface) SDL_FreeSurface(surface);
         renderer = nullptr;
         surface = nullptr;
+        bands = {0, 0, 0, 0};
     }
     bool Prepare(int w, int h, std::string& error) {
         if (surface && surface->w == w && surface->h == h) return true;
@@ -52,7 +55,8 @@ struct OffscreenRenderer::Impl {
             Release();
             return false;
         }
-        scene = std::make_unique<SceneRenderer>(renderer);
+        // The surface keeps its pixels: a frame draws only where it changed.
+        scene = std::make_unique<SceneRenderer>(renderer, true);
         return true;
     }
 };
@@ -69,19 +73,26 @@ bool OffscreenRenderer::Render(int width, int height, std::string& error, Framin
     if (!impl_->Prepare(width, height, error)) return false;
     const Rect area = framing == Framing::Screen ? PlayAreaRect(width, height)
                                                  : Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    SDL_RenderSetViewport(impl_->renderer, nullptr);
-    if (framing == Framing::Screen) {
-        const SDL_Color bands = SceneBackground();
-        SDL_SetRenderDrawColor(impl_->renderer, bands.r, bands.g, bands.b, 255);
-        SDL_RenderClear(impl_->renderer);
-    }
     const SDL_Rect viewport{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
                             static_cast<int>(area.height)};
-    SDL_RenderSetViewport(impl_->renderer, &viewport);
-    {
-        ScreenSizeScope screen(viewport.w, viewport.h);
-        impl_->scene->Render(viewport.w, viewport.h);
+    ScreenSizeScope screen(viewport.w, viewport.h);
+    // The same picture as the last frame: the surface holds it already.
+    const bool sameFraming = impl_->framing == framing;
+    impl_->framing = framing;
+    if (!impl_->scene->FrameChanged(viewport.w, viewport.h) && sameFraming) return true;
+    SDL_RenderSetViewport(impl_->renderer, nullptr);
+    const SDL_Color bands = SceneBackground();
+    const SDL_Color& had = impl_->bands;
+    if (framing == Framing::Screen && (!sameFraming || had.a == 0 || had.r != bands.r || had.g != bands.g || had.b != bands.b)) {
+        // Clearing the bands clears the picture inside them too.
+        SDL_SetRenderDrawColor(impl_->renderer, bands.r, bands.g, bands.b, 255);
+        SDL_RenderClear(impl_->renderer);
+        impl_->bands = bands;
+        impl_->scene->ForgetPicture();
     }
+    if (!sameFraming) impl_->scene->ForgetPicture();
+    SDL_RenderSetViewport(impl_->renderer, &viewport);
+    impl_->scene->Render(viewport.w, viewport.h);
     SDL_RenderFlush(impl_->renderer);
     SDL_RenderSetViewport(impl_->renderer, nullptr);
     return true;

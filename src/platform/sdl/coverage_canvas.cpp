@@ -44,6 +44,14 @@ void CoverageCanvas::DrawShape(const ShapeGeometry& shape, ShapeScratch& scratch
     else DrawTranslucent(shape, scratch);
 }
 
+void CoverageCanvas::SetClip(std::span<const SDL_Rect> rects) {
+    clips_.clear();
+    for (const SDL_Rect& r : rects)
+        if (r.w > 0 && r.h > 0) clips_.push_back(Bounds{r.x, r.y, r.x + r.w - 1, r.y + r.h - 1});
+    // Rectangles that hold nothing still limit drawing to nothing.
+    if (clips_.empty() && !rects.empty()) clips_.push_back(Bounds{0, 0, -1, -1});
+}
+
 void CoverageCanvas::Reach(int x0, int y0, int x1, int y1) {
     if (x0 > x1 || y0 > y1) return;
     const SDL_Rect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
@@ -85,26 +93,30 @@ void CoverageCanvas::DrawOpaque(const ShapeGeometry& shape, ShapeScratch& scratc
     }
     const uint16_t id = scratch.shape_;
     for (const OutlineEdge& e : shape.outline) {
-        const auto [a, b, out, ca, cb, length] = EdgeOf(shape, e);
-        const Bounds r = WalkEdge(a, b, out, width_, height_, [&, ca = ca, cb = cb, length = length](const EdgePixel& p) {
-            const bool alongside = p.along >= 0.0f && p.along <= length;
-            if (!alongside && p.inside > 0.0f) return;  // beyond an end, inside: the next edge's
-            Rim& rim = RimAt(scratch, p.index);
-            if (alongside && p.inside > 0.0f) {
-                const uint8_t share = Share(0.5f + p.inside);
-                if (share < rim.innerCover) {
-                    rim.innerCover = share;
-                    rim.across = p.across;
+        const ShapeEdge edge = EdgeOf(shape, e);
+        const SDL_Color ca = edge.ca, cb = edge.cb;
+        const float length = edge.length;
+        ForClips({edge.a, edge.b}, 2.0f, [&](const Bounds& clip) {
+            const Bounds r = WalkEdge(edge.a, edge.b, edge.out, width_, height_, clip, [&](const EdgePixel& p) {
+                const bool alongside = p.along >= 0.0f && p.along <= length;
+                if (!alongside && p.inside > 0.0f) return;  // beyond an end, inside: the next edge's
+                Rim& rim = RimAt(scratch, p.index);
+                if (alongside && p.inside > 0.0f) {
+                    const uint8_t share = Share(0.5f + p.inside);
+                    if (share < rim.innerCover) {
+                        rim.innerCover = share;
+                        rim.across = p.across;
+                    }
+                    return;
                 }
-                return;
-            }
-            const uint8_t share = Share(alongside ? 0.5f + p.inside : EndCover(p, length));
-            if (share > rim.outerCover) {
-                rim.outerCover = share;
-                rim.outerColor = alongside ? Mix(ca, cb, p.along / length) : (p.along < 0.0f ? ca : cb);
-            }
+                const uint8_t share = Share(alongside ? 0.5f + p.inside : EndCover(p, length));
+                if (share > rim.outerCover) {
+                    rim.outerCover = share;
+                    rim.outerColor = alongside ? Mix(ca, cb, p.along / length) : (p.along < 0.0f ? ca : cb);
+                }
+            });
+            Reach(r.x0, r.y0, r.x1, r.y1);
         });
-        Reach(r.x0, r.y0, r.x1, r.y1);
     }
     uint8_t* rgba = rgba_.data();
     uint16_t* stamp = scratch.stamp_.data();
@@ -113,15 +125,17 @@ void CoverageCanvas::DrawOpaque(const ShapeGeometry& shape, ShapeScratch& scratc
                      i2 = static_cast<size_t>(shape.triangles[t + 2]);
         const Vector2 corners[3] = {shape.pixels[i0], shape.pixels[i1], shape.pixels[i2]};
         const SDL_Color colors[3] = {shape.colors[i0], shape.colors[i1], shape.colors[i2]};
-        const Bounds r = FillTriangle(corners, colors, width_, height_, [&](int index, SDL_Color c) {
-            uint8_t* d = rgba + static_cast<size_t>(index) * 4;
-            d[0] = c.r;
-            d[1] = c.g;
-            d[2] = c.b;
-            d[3] = 255;
-            stamp[index] = id;
+        ForClips({corners[0], corners[1], corners[2]}, 1.0f, [&](const Bounds& clip) {
+            const Bounds r = FillTriangle(corners, colors, width_, height_, clip, [&](int index, SDL_Color c) {
+                uint8_t* d = rgba + static_cast<size_t>(index) * 4;
+                d[0] = c.r;
+                d[1] = c.g;
+                d[2] = c.b;
+                d[3] = 255;
+                stamp[index] = id;
+            });
+            Reach(r.x0, r.y0, r.x1, r.y1);
         });
-        Reach(r.x0, r.y0, r.x1, r.y1);
     }
     for (const Rim& rim : scratch.rim_) {
         scratch.rimOf_[static_cast<size_t>(rim.index)] = -1;

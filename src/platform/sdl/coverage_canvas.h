@@ -18,10 +18,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/sdl/coverage_raster.h"
 #include "platform/sdl/mesh_outline.h"
 
 namespace lc {
@@ -88,6 +90,10 @@ public:
 
     // `scratch` must have the canvas's size.
     void DrawShape(const ShapeGeometry& shape, ShapeScratch& scratch);
+    // Limits drawing to `rects` (disjoint; none: the whole canvas). A pixel comes
+    // out as drawing the whole canvas makes it wherever its neighbours lie inside
+    // the rectangles too.
+    void SetClip(std::span<const SDL_Rect> rects);
 
     // RGBA bytes, row 0 at the top, straight alpha.
     const uint8_t* data() const { return rgba_.data(); }
@@ -104,12 +110,39 @@ private:
     void DrawTranslucent(const ShapeGeometry& shape, ShapeScratch& scratch);
     Rim& RimAt(ShapeScratch& scratch, int index);
     void Reach(int x0, int y0, int x1, int y1);
+    // Calls fn(clip) for every clip rectangle that pixels within `reach` of the
+    // box of `points` may fall in.
+    template <typename Fn>
+    void ForClips(std::initializer_list<Vector2> points, float reach, Fn&& fn) const;
     void Fill(const SDL_Rect& area);
 
     int width_ = 0, height_ = 0;
     SDL_Color ground_{0, 0, 0, 0};
     std::vector<uint8_t> rgba_;
     SDL_Rect drawn_{0, 0, 0, 0};
+    std::vector<coverage::Bounds> clips_;  // empty: the whole canvas
 };
+
+template <typename Fn>
+void CoverageCanvas::ForClips(std::initializer_list<Vector2> points, float reach, Fn&& fn) const {
+    if (clips_.empty()) {
+        fn(coverage::Bounds{0, 0, width_ - 1, height_ - 1});
+        return;
+    }
+    float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool first = true;
+    for (Vector2 p : points) {
+        x0 = first ? p.x : std::min(x0, p.x);
+        x1 = first ? p.x : std::max(x1, p.x);
+        y0 = first ? p.y : std::min(y0, p.y);
+        y1 = first ? p.y : std::max(y1, p.y);
+        first = false;
+    }
+    const bool known = x0 <= x1 && y0 <= y1;  // false for corners that are not numbers
+    for (const coverage::Bounds& c : clips_)
+        if (!known || (x1 + reach >= static_cast<float>(c.x0) && x0 - reach <= static_cast<float>(c.x1 + 1) &&
+                       y1 + reach >= static_cast<float>(c.y0) && y0 - reach <= static_cast<float>(c.y1 + 1)))
+            fn(c);
+}
 
 }  // namespace lc

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "platform/math.h"
 
@@ -102,11 +103,12 @@ struct Bounds {
     int x0, y0, x1, y1;  // inclusive; x0 > x1 when empty
 };
 
-// Calls plot(index, color) for every pixel of a width x height grid whose centre
-// the triangle covers, with the corners' colours interpolated; returns the
-// pixels it may have reached.
+// Calls plot(index, color) for every pixel of a width x height grid inside
+// `clip` whose centre the triangle covers, with the corners' colours
+// interpolated; returns the pixels it may have reached. A pixel comes out the
+// same whatever the clip, as long as the clip holds it.
 template <typename Plot>
-Bounds FillTriangle(const Vector2* corners, const SDL_Color* colors, int width, int height, Plot&& plot) {
+Bounds FillTriangle(const Vector2* corners, const SDL_Color* colors, int width, int height, const Bounds& clip, Plot&& plot) {
     Fixed p[3];
     SDL_Color c[3];
     for (int k = 0; k < 3; ++k) {
@@ -123,10 +125,10 @@ Bounds FillTriangle(const Vector2* corners, const SDL_Color* colors, int width, 
     const int64_t minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
     const int64_t minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
     const double sub = static_cast<double>(kSub);
-    const int x0 = std::max(0, static_cast<int>(std::ceil(static_cast<double>(minX) / sub - 0.5)));
-    const int x1 = std::min(width - 1, static_cast<int>(std::floor(static_cast<double>(maxX) / sub - 0.5)));
-    const int y0 = std::max(0, static_cast<int>(std::ceil(static_cast<double>(minY) / sub - 0.5)));
-    const int y1 = std::min(height - 1, static_cast<int>(std::floor(static_cast<double>(maxY) / sub - 0.5)));
+    const int x0 = std::max({0, clip.x0, static_cast<int>(std::ceil(static_cast<double>(minX) / sub - 0.5))});
+    const int x1 = std::min({width - 1, clip.x1, static_cast<int>(std::floor(static_cast<double>(maxX) / sub - 0.5))});
+    const int y0 = std::max({0, clip.y0, static_cast<int>(std::ceil(static_cast<double>(minY) / sub - 0.5))});
+    const int y1 = std::min({height - 1, clip.y1, static_cast<int>(std::floor(static_cast<double>(maxY) / sub - 0.5))});
     if (x0 > x1 || y0 > y1) return {0, 0, -1, -1};
 
     // Edge k is the one facing corner k; its value is corner k's weight times `area`.
@@ -164,6 +166,11 @@ Bounds FillTriangle(const Vector2* corners, const SDL_Color* colors, int width, 
     return {x0, y0, x1, y1};
 }
 
+template <typename Plot>
+Bounds FillTriangle(const Vector2* corners, const SDL_Color* colors, int width, int height, Plot&& plot) {
+    return FillTriangle(corners, colors, width, height, Bounds{0, 0, width - 1, height - 1}, std::forward<Plot>(plot));
+}
+
 // One pixel near an edge: how far its centre lies inside (negative: outside),
 // where along the edge it lies (0 at a, `length` at b) and the pixel across the
 // edge from it (-1 off the grid).
@@ -172,25 +179,25 @@ struct EdgePixel {
     float inside, along;
 };
 
-// Calls visit(EdgePixel) for every pixel centre within half a pixel of the edge
-// a -> b, along it and half a pixel beyond its ends; `out` is the outward unit
-// normal. Returns the pixels it reached.
+// Calls visit(EdgePixel) for every pixel centre inside `clip` within half a
+// pixel of the edge a -> b, along it and half a pixel beyond its ends; `out` is
+// the outward unit normal. Returns the pixels it reached.
 template <typename Visit>
-Bounds WalkEdge(Vector2 a, Vector2 b, Vector2 out, int width, int height, Visit&& visit) {
+Bounds WalkEdge(Vector2 a, Vector2 b, Vector2 out, int width, int height, const Bounds& clip, Visit&& visit) {
     const Vector2 along = b - a;
     const float length = along.magnitude();
     Bounds reached{width, height, -1, -1};
     if (!(length > 1e-4f) || !std::isfinite(length)) return reached;
     const Vector2 dir = along / length;
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - 1.0f)));
-    const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + 1.0f)));
+    const int y0 = std::max({0, clip.y0, static_cast<int>(std::floor(std::min(a.y, b.y) - 1.0f))});
+    const int y1 = std::min({height - 1, clip.y1, static_cast<int>(std::ceil(std::max(a.y, b.y) + 1.0f))});
     for (int y = y0; y <= y1; ++y) {
         const float cy = static_cast<float>(y) + 0.5f - a.y;
         float lo = -1e9f, hi = 1e9f;
         Narrow(cy * out.y - a.x * out.x, out.x, -0.5f, 0.5f, lo, hi);
         Narrow(cy * dir.y - a.x * dir.x, dir.x, -0.5f, length + 0.5f, lo, hi);
-        const int x0 = std::max(0, static_cast<int>(std::ceil(lo - 0.5f)));
-        const int x1 = std::min(width - 1, static_cast<int>(std::floor(hi - 0.5f)));
+        const int x0 = std::max({0, clip.x0, static_cast<int>(std::ceil(lo - 0.5f))});
+        const int x1 = std::min({width - 1, clip.x1, static_cast<int>(std::floor(hi - 0.5f))});
         if (x0 > x1) continue;
         reached = {std::min(reached.x0, x0), std::min(reached.y0, y), std::max(reached.x1, x1), std::max(reached.y1, y)};
         for (int x = x0; x <= x1; ++x) {
@@ -202,6 +209,11 @@ Bounds WalkEdge(Vector2 a, Vector2 b, Vector2 out, int width, int height, Visit&
         }
     }
     return reached;
+}
+
+template <typename Visit>
+Bounds WalkEdge(Vector2 a, Vector2 b, Vector2 out, int width, int height, Visit&& visit) {
+    return WalkEdge(a, b, out, width, height, Bounds{0, 0, width - 1, height - 1}, std::forward<Visit>(visit));
 }
 
 // The outward unit normal of edge a -> b of a shape whose inside holds `inner`.

@@ -67,7 +67,8 @@ public:
             if (trace_) trace_->FrameBegan(start);
             RunFrame(static_cast<float>(dt));
             if (trace_) trace_->FrameEnded(Now());
-            deadline = NextDeadline(deadline, start, vsync);
+            // Without a present to wait for, vsync paces nothing: timed waits do.
+            deadline = NextDeadline(deadline, start, vsync && presented_);
             Pace(deadline);
         }
         Engine::SetRenderHook({});
@@ -76,6 +77,13 @@ public:
 
 private:
     void Draw() {
+        presented_ = false;
+        // A frame that shows what the window shows already is not drawn or
+        // presented: the window keeps its picture (an expose asks for it again).
+        const bool force = redraw_;
+        redraw_ = false;
+        if (!force && !scene_->FrameChanged(Screen::width(), Screen::height())) return;
+        presented_ = true;
         if (trace_) trace_->DrawBegan(Now());
         window_.BeginFrame(SceneBackground());
         scene_->Render(Screen::width(), Screen::height());
@@ -164,6 +172,7 @@ private:
     bool running_ = true;
     bool background_ = false;
     bool redraw_ = false;
+    bool presented_ = false;  // by the last frame
 };
 
 }  // namespace

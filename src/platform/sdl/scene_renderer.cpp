@@ -26,26 +26,33 @@ SDL_Color SceneBackground() {
     return bg;
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), texts_(renderer), layers_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, bool keepsPicture)
+    : renderer_(renderer), keepsPicture_(keepsPicture), sprites_(renderer), texts_(renderer), layers_(renderer) {}
 
 void SceneRenderer::Render(int width, int height) {
-    stats_ = {};
-    view_.width = std::max(width, 1);
-    view_.height = std::max(height, 1);
+    if (!collected_ || view_.width != std::max(width, 1) || view_.height != std::max(height, 1)) Collect(width, height);
+    collected_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Untextured translucent shapes (a pop-up's dimming) blend by the draw mode,
     // which starts out as no blending on a new renderer.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    Camera* cam = Camera::main();
-    const SDL_Color bg = SceneBackground();
-    if (cam) DrawWorld(*cam, bg);
-    else FillBackground(bg);
+    // The frame is recorded first, then drawn: whole, or where it changed
+    // when the target keeps the last picture (scene_renderer_changes.cpp).
+    list_.Clear(view_.width, view_.height);
+    layerChanges_.clear();
+    if (hasCamera_) DrawWorld(background_);
+    else list_.Fill(background_);
     DrawUi();
+    list_.Finish();
+    if (keepsPicture_) DrawChanges();
+    else list_.Draw(renderer_, batch_, layers_, stats_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     sprites_.EndFrame();
     texts_.EndFrame();
     meshEdges_.EndFrame();
+    ForgetUnusedSizes();
+    shownSignature_ = signature_;
+    shownAny_ = true;
 }
 
 void SceneRenderer::CollectWorld(std::vector<WorldItem>& out) const {
@@ -71,24 +78,11 @@ void SceneRenderer::CollectWorld(std::vector<WorldItem>& out) const {
     });
 }
 
-void SceneRenderer::FillBackground(SDL_Color bg) {
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    // The background covers everything: no blending (much faster in software).
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-void SceneRenderer::DrawWorld(const Camera& cam, SDL_Color background) {
-    view_.centre = cam.transform()->position();
-    view_.halfH = cam.orthographicSize > 1e-6f ? cam.orthographicSize : 1e-6f;
-    view_.halfW = view_.halfH * static_cast<float>(view_.width) / static_cast<float>(view_.height);
-    view_.ppu = static_cast<float>(view_.height) / (2.0f * view_.halfH);
-    CollectWorld(worldItems_);
+void SceneRenderer::DrawWorld(SDL_Color background) {
     layers_.BeginFrame(view_.width, view_.height);
     const auto isShape = [](const WorldItem& item) { return item.kind == Kind::Mesh || item.kind == Kind::Trail || item.kind == Kind::Line; };
     // Shapes first: their layer brings the background along.
-    if (worldItems_.empty() || !isShape(worldItems_.front())) FillBackground(background);
+    if (worldItems_.empty() || !isShape(worldItems_.front())) list_.Fill(background);
     for (size_t i = 0; i < worldItems_.size();) {
         if (isShape(worldItems_[i])) {
             size_t end = i;
@@ -101,7 +95,6 @@ void SceneRenderer::DrawWorld(const Camera& cam, SDL_Color background) {
         else DrawParticles(worldItems_[i].component);
         ++i;
     }
-    batch_.Flush(renderer_, stats_);
     layers_.EndFrame();
 }
 
@@ -111,27 +104,33 @@ void SceneRenderer::DrawSprite(Component* c) {
     const Sprite& sp = *sr->sprite;
     const Matrix4x4 m = sr->transform()->localToWorldMatrix();
     const float hx = sp.size.x * 0.5f, hy = sp.size.y * 0.5f;
-    const Vector2 p[4] = {view_.ToPixels(m.MultiplyPoint({-hx, -hy, 0})), view_.ToPixels(m.MultiplyPoint({hx, -hy, 0})),
+    Vector2 p[4] = {view_.ToPixels(m.MultiplyPoint({-hx, -hy, 0})), view_.ToPixels(m.MultiplyPoint({hx, -hy, 0})),
                           view_.ToPixels(m.MultiplyPoint({hx, hy, 0})), view_.ToPixels(m.MultiplyPoint({-hx, hy, 0}))};
-    SDL_Texture* tex = sprites_.Get(sp, Vector2::Distance(p[0], p[1]), Vector2::Distance(p[1], p[2]));
+    bool exact = false;
+    SDL_Texture* tex = ItemTexture(sr, sp, Vector2::Distance(p[0], p[1]), Vector2::Distance(p[1], p[2]), exact);
     const float u0 = sr->flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    // Upright and at the texture's size: placed on whole pixels, it is copied texel for pixel.
+    if (exact && !sr->flipX && p[0].y == p[1].y && p[1].x == p[2].x && p[0].x < p[1].x && p[2].y < p[1].y) {
+        const Vector2 snap{std::round(p[3].x) - p[3].x, std::round(p[3].y) - p[3].y};
+        for (Vector2& q : p) q = q + snap;
+    }
     const Vector2 uv[4] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
-    batch_.Use(renderer_, tex, false, stats_);
-    batch_.AddQuad(p, ToSdlColor(sr->color), uv);
+    list_.Begin(sr, tex, false, reinterpret_cast<uintptr_t>(sr->sprite.get()));
+    list_.AddQuad(p, ToSdlColor(sr->color), uv);
 }
 
 void SceneRenderer::DrawParticles(Component* c) {
     auto* pe = static_cast<ParticleEffect*>(c);
     if (pe->particles().empty()) return;
     static const Sprite kDisc{Sprite::Shape::Circle, "particle", {1, 1}, 0, 0, 0, {}};
-    batch_.Use(renderer_, sprites_.Get(kDisc, 64, 64), false, stats_);
+    list_.Begin(pe, sprites_.Get(kDisc, 64, 64), false);
     for (const ParticleEffect::Particle& p : pe->particles()) {
         const Vector2 centre = view_.ToPixels(p.position);
         const float h = p.size * view_.ppu * 0.5f;
         const float life = p.lifetime > 0 ? Mathf::Clamp01(1.0f - p.age / p.lifetime) : 0.0f;
         const Vector2 q[4] = {{centre.x - h, centre.y + h}, {centre.x + h, centre.y + h}, {centre.x + h, centre.y - h},
                               {centre.x - h, centre.y - h}};
-        batch_.AddQuad(q, ToSdlColor(pe->startColor, life));
+        list_.AddQuad(q, ToSdlColor(pe->startColor, life));
     }
 }
 

@@ -10,10 +10,13 @@
 
 #include <SDL.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math.h"
 #include "platform/sdl/coverage_canvas.h"
+#include "platform/sdl/damage_region.h"
+#include "platform/sdl/display_list.h"
 #include "platform/sdl/draw_batch.h"
 #include "platform/sdl/mesh_outline.h"
 #include "platform/sdl/shape_layers.h"
@@ -32,11 +35,19 @@ SDL_Color SceneBackground();
 
 class SceneRenderer {
 public:
-    explicit SceneRenderer(SDL_Renderer* renderer);
+    // `keepsPicture`: the target holds the last frame drawn until the next
+    // (an offscreen surface), so a frame draws only where it changed.
+    explicit SceneRenderer(SDL_Renderer* renderer, bool keepsPicture = false);
 
     // Draws into the renderer's current viewport, which is `width` x `height`
     // pixels (the play area); Screen must have the same size.
     void Render(int width, int height);
+    // Whether the frame Render would draw now differs from the last one it drew
+    // (always true before the first). What it gathers serves the Render that
+    // follows, so a changed frame is gathered once.
+    bool FrameChanged(int width, int height);
+    // The target no longer holds the last frame: the next one is drawn whole.
+    void ForgetPicture() { shownAny_ = false; }
     const RenderStats& lastStats() const { return stats_; }
     TextTextures& texts() { return texts_; }
 
@@ -58,8 +69,16 @@ private:
         float z;
     };
 
-    void FillBackground(SDL_Color background);
-    void DrawWorld(const Camera& cam, SDL_Color background);
+    // Gathers the frame: the view, the world's renderers, the UI, and the
+    // signature of all that (scene_renderer_frame.cpp).
+    void Collect(int width, int height);
+    uint64_t FrameSignature() const;
+    // Draws the recorded frame where it differs from the one drawn last
+    // (scene_renderer_changes.cpp); false from the matching: draw it whole.
+    void DrawChanges();
+    bool MatchCommands();
+    bool GrowOverTouched();
+    void DrawWorld(SDL_Color background);
     void CollectWorld(std::vector<WorldItem>& out) const;
     void DrawSprite(Component* spriteRenderer);
     void DrawParticles(Component* effect);
@@ -68,12 +87,29 @@ private:
     // frame's first layer, when nothing lies under it, carries the background.
     void DrawShapeRun(size_t begin, size_t end, const SDL_Color* background);
     uint64_t RunSignature(size_t begin, size_t end, const SDL_Color* background) const;
-    void DrawShape(const WorldItem& item, CoverageCanvas& canvas);
+    void BuildShape(const WorldItem& item, ShapeRecord& out);
+    // Only what changed is drawn again (scene_renderer_damage.cpp): the shapes
+    // of a run are matched with those the layer holds, and what differs makes
+    // up the damage; false when the whole layer must be drawn.
+    bool MatchShapes(size_t begin, size_t end, std::vector<ShapeRecord>& held, bool rebuild);
+    void AddChanges(const ShapeRecord& was, const ShapeRecord& now);
+    void AddPieceChanges(const ShapePiece& was, const ShapePiece& now, bool sameLayout);
+    void AddTriangleBounds(const ShapePiece& piece, const std::vector<char>& changed);
+    uint64_t ShapeSignature(const WorldItem& item) const;
+    uint64_t ViewKey(const SDL_Color* background) const;
+    void DrawRecord(const ShapeRecord& record, CoverageCanvas& canvas);
     bool BuildMesh(Component* meshRenderer);
     bool BuildTrail(Component* trailRenderer);
     bool BuildLine(Component* lineRenderer);
     bool BuildRibbon(float startWidth, float endWidth, Color startColor, Color endColor);
 
+    // Textures at the size drawn (scene_renderer_exact.cpp): an upright image or
+    // sprite is copied texel for pixel from a texture of its own size; one whose
+    // size keeps changing (a pop-up opening) is scaled from the texture of the
+    // size it had, until it keeps a size again.
+    SDL_Texture* ItemTexture(const void* key, const Sprite& sprite, float w, float h, bool& exact);
+    bool DrawImageExact(const UiDrawItem& item, SDL_Color color);
+    void ForgetUnusedSizes();
     void DrawUi();
     void DrawImage(const UiDrawItem& item);
     void DrawText(const UiDrawItem& item);
@@ -83,9 +119,27 @@ private:
     }
 
     SDL_Renderer* renderer_;
+    bool keepsPicture_ = false;
+    bool collected_ = false, hasCamera_ = false;
+    SDL_Color background_{0, 0, 0, 255};
+    uint64_t signature_ = 0, shownSignature_ = 0;
+    bool shownAny_ = false;
     SpriteTextures sprites_;
     TextTextures texts_;
     DrawBatch batch_;
+    DisplayList list_;
+    struct HeldSize {
+        const Sprite* sprite = nullptr;
+        int w = 0, h = 0;            // of the texture in use
+        int askedW = 0, askedH = 0;  // in the last frame
+        uint64_t frame = 0;
+    };
+    std::unordered_map<const void*, HeldSize> heldSizes_;
+    uint64_t frames_ = 0;
+    std::vector<DrawCommand> shownCommands_;
+    DamageRegion screenDamage_;
+    std::vector<SDL_Rect> layerChanges_;  // where the shape layers changed this frame
+    uint64_t frameKey_ = 0, shownFrameKey_ = 0;
     RenderStats stats_;
     View view_;
     float uiScale_ = 1;
@@ -105,6 +159,13 @@ private:
     std::vector<SDL_Color> colors_;
     std::vector<int> triangles_;
     std::vector<OutlineEdge> outline_;
+    // Drawing only what changed.
+    DamageRegion damage_;
+    std::vector<ShapeRecord> fresh_;
+    std::vector<SDL_Rect> uploads_;
+    std::vector<char> changed_;
+    std::vector<size_t> heldAt_;
+    std::vector<char> taken_;
 };
 
 }  // namespace lc

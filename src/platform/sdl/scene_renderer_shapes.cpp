@@ -6,6 +6,7 @@
 
 #include "platform/game_object.h"
 #include "platform/render.h"
+#include "platform/sdl/render_signature.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/trail_pattern.h"
 
@@ -14,67 +15,7 @@ namespace {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-Color Tint(const MaterialPtr& material) { return material ? material->color : Color::white(); }
-
-void AddColor(SignatureHash& h, Color c) {
-    h.Add(c.r);
-    h.Add(c.g);
-    h.Add(c.b);
-    h.Add(c.a);
-}
-
-void AddVector(SignatureHash& h, Vector3 v) {
-    h.Add(v.x);
-    h.Add(v.y);
-    h.Add(v.z);
-}
-
-void AddMatrix(SignatureHash& h, const Matrix4x4& m) {
-    for (const auto& row : m.m)
-        for (float v : row) h.Add(v);
-}
-
-void AddMesh(SignatureHash& h, const MeshRenderer& mr) {
-    const MeshFilter* mf = mr.GetComponent<MeshFilter>();
-    const Mesh* mesh = mf ? mf->sharedMesh.get() : nullptr;
-    h.Add(mesh);
-    if (mesh) {
-        h.Add(mesh->version);
-        h.Add(static_cast<uint64_t>(mesh->vertices.size()));
-        h.Add(static_cast<uint64_t>(mesh->triangles.size()));
-        h.Add(static_cast<uint64_t>(mesh->colors.size()));
-    }
-    AddColor(h, Tint(mr.material));
-    AddMatrix(h, mr.transform()->localToWorldMatrix());
-}
-
-void AddTrail(SignatureHash& h, const TrailRenderer& tr) {
-    const auto& pts = tr.points();
-    h.Add(static_cast<uint64_t>(pts.size()));
-    if (!pts.empty()) {
-        AddVector(h, pts.front().position);
-        AddVector(h, pts.back().position);
-    }
-    h.Add(static_cast<uint64_t>(tr.emitting));
-    if (tr.emitting) AddVector(h, tr.transform()->position());
-    h.Add(tr.startWidth);
-    h.Add(tr.endWidth);
-    AddColor(h, tr.startColor);
-    AddColor(h, tr.endColor);
-    AddColor(h, Tint(tr.material));
-}
-
-void AddLine(SignatureHash& h, const LineRenderer& lr) {
-    h.Add(static_cast<uint64_t>(lr.positions.size()));
-    for (const Vector3& p : lr.positions) AddVector(h, p);
-    h.Add(static_cast<uint64_t>(lr.useWorldSpace));
-    if (!lr.useWorldSpace) AddMatrix(h, lr.transform()->localToWorldMatrix());
-    h.Add(lr.startWidth);
-    h.Add(lr.endWidth);
-    AddColor(h, lr.startColor);
-    AddColor(h, lr.endColor);
-    AddColor(h, Tint(lr.material));
-}
+using signature::Tint;
 
 // A dropped point may lie this many pixels off the line kept through it.
 constexpr float kStraightWithin = 0.05f;
@@ -120,6 +61,7 @@ void DropStraightThroughPoints(std::vector<Vector2>& line) {
 }  // namespace
 
 uint64_t SceneRenderer::RunSignature(size_t begin, size_t end, const SDL_Color* background) const {
+    using namespace signature;
     SignatureHash h;
     if (background)
         h.Add(static_cast<uint64_t>(background->r) | static_cast<uint64_t>(background->g) << 8 |
@@ -139,23 +81,7 @@ uint64_t SceneRenderer::RunSignature(size_t begin, size_t end, const SDL_Color* 
     return h.value();
 }
 
-void SceneRenderer::DrawShapeRun(size_t begin, size_t end, const SDL_Color* background) {
-    // Sprites collected so far lie under this layer.
-    batch_.Flush(renderer_, stats_);
-    if (!layers_.Next(RunSignature(begin, end, background), background != nullptr)) {
-        CoverageCanvas& canvas = background ? groundCanvas_ : canvas_;
-        const SDL_Color ground = background ? *background : SDL_Color{0, 0, 0, 0};
-        if (canvas.width() != view_.width || canvas.height() != view_.height) canvas.Resize(view_.width, view_.height, ground);
-        canvas.SetGround(ground);
-        if (scratchShape_.width() != view_.width || scratchShape_.height() != view_.height)
-            scratchShape_.Resize(view_.width, view_.height);
-        for (size_t i = begin; i < end; ++i) DrawShape(worldItems_[i], canvas);
-        layers_.Upload(canvas);
-    }
-    layers_.Draw(stats_);
-}
-
-void SceneRenderer::DrawShape(const WorldItem& item, CoverageCanvas& canvas) {
+void SceneRenderer::BuildShape(const WorldItem& item, ShapeRecord& out) {
     pixels_.clear();
     colors_.clear();
     triangles_.clear();
@@ -164,21 +90,20 @@ void SceneRenderer::DrawShape(const WorldItem& item, CoverageCanvas& canvas) {
     if (item.kind == Kind::Mesh) built = BuildMesh(item.component);
     else if (item.kind == Kind::Trail) built = BuildTrail(item.component);
     else built = BuildLine(item.component);
+    out.body.Clear();
+    out.marks.Clear();
     if (!built || triangles_.empty()) return;
-    canvas.DrawShape({pixels_, colors_, triangles_, outline_}, scratchShape_);
-    stats_.triangles += static_cast<int>(triangles_.size() / 3);
+    out.body.pixels.swap(pixels_);
+    out.body.colors.swap(colors_);
+    out.body.triangles.swap(triangles_);
+    out.body.outline.swap(outline_);
     if (item.kind != Kind::Trail) return;
     // A patterned trail's marks go over its ribbon, built along the same centreline.
     const auto& trail = *static_cast<const TrailRenderer*>(item.component);
     if (trail.pattern == TrailPattern::None) return;
-    pixels_.clear();
-    colors_.clear();
-    triangles_.clear();
-    outline_.clear();
-    BuildTrailPattern(trail, centreline_, view_.ppu, {pixels_, colors_, triangles_, outline_});
-    if (triangles_.empty()) return;
-    canvas.DrawShape({pixels_, colors_, triangles_, outline_}, scratchShape_);
-    stats_.triangles += static_cast<int>(triangles_.size() / 3);
+    ShapePiece& marks = out.marks;
+    BuildTrailPattern(trail, centreline_, view_.ppu, {marks.pixels, marks.colors, marks.triangles, marks.outline});
+    if (marks.triangles.empty()) marks.Clear();
 }
 
 bool SceneRenderer::BuildMesh(Component* c) {

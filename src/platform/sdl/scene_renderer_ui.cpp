@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "platform/game_object.h"
 #include "platform/sdl/scene_renderer.h"
@@ -26,22 +28,14 @@ float AxisScale(const Affine2& m) { return std::sqrt(std::fabs(m.a * m.d - m.b *
 }  // namespace
 
 void SceneRenderer::DrawUi() {
-    CollectUiDrawList(uiItems_);
-    bool clipped = false;
     for (const UiDrawItem& item : uiItems_) {
-        if (item.clipped || clipped) batch_.Flush(renderer_, stats_);  // the clip applies to what is drawn next
-        if (item.clipped) {
-            SetClip(item);
-            clipped = true;
-        } else if (clipped) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            clipped = false;
-        }
+        if (item.clipped) SetClip(item);
+        else list_.SetClip(nullptr);
         uiScale_ = item.space.canvas ? item.space.canvas->scaleFactor() : 1.0f;
         if (item.image) DrawImage(item);
         else DrawText(item);
     }
-    batch_.Flush(renderer_, stats_);
+    list_.SetClip(nullptr);
 }
 
 void SceneRenderer::SetClip(const UiDrawItem& item) {
@@ -54,10 +48,10 @@ void SceneRenderer::SetClip(const UiDrawItem& item) {
     if (r.w == 0 || r.h == 0) {
         // Nothing of it shows; a one-pixel clip outside the view hides it.
         const SDL_Rect none{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(renderer_, &none);
+        list_.SetClip(&none);
         return;
     }
-    SDL_RenderSetClipRect(renderer_, &r);
+    list_.SetClip(&r);
 }
 
 void SceneRenderer::DrawImage(const UiDrawItem& item) {
@@ -69,18 +63,20 @@ void SceneRenderer::DrawImage(const UiDrawItem& item) {
     scratch_.clear();
     img.FillTriangles(local, scratch_);
     if (scratch_.empty()) return;
+    const SDL_Color c = ToSdlColor(col, item.alpha);
+    if (img.sprite && DrawImageExact(item, c)) return;
     SDL_Texture* tex = nullptr;
     if (img.sprite) {
         const float s = AxisScale(item.space.toCanvas) * uiScale_;
-        tex = sprites_.Get(*img.sprite, local.width * s, local.height * s);
+        bool exact = false;
+        tex = ItemTexture(&img, *img.sprite, local.width * s, local.height * s, exact);
     }
-    const SDL_Color c = ToSdlColor(col, item.alpha);
-    batch_.Use(renderer_, tex, false, stats_);
+    list_.Begin(&img, tex, false, img.sprite ? reinterpret_cast<uintptr_t>(img.sprite.get()) : 0);
     // Triangles of one image share their common corners: on the software
     // renderer the batch then copies an upright quad as a rectangle instead of
     // filling two textured triangles pixel by pixel (many times slower), and
     // splits the triangles of one image alike (draw_batch_software.cpp).
-    const int first = batch_.vertexCount();
+    const int first = list_.vertexCount();
     corners_.clear();
     for (size_t i = 0; i + 2 < scratch_.size(); i += 3) {
         int idx[3];
@@ -92,10 +88,10 @@ void SceneRenderer::DrawImage(const UiDrawItem& item) {
                 continue;
             }
             const Vector2 uv{(p.x - local.x) / local.width, 1.0f - (p.y - local.y) / local.height};
-            idx[k] = batch_.AddVertex(CanvasToPixels(item.space.toCanvas.Apply(p)), c, uv);
+            idx[k] = list_.AddVertex(CanvasToPixels(item.space.toCanvas.Apply(p)), c, uv);
             corners_.push_back(p);
         }
-        batch_.AddTriangle(idx[0], idx[1], idx[2]);
+        list_.AddTriangle(idx[0], idx[1], idx[2]);
     }
 }
 
@@ -130,8 +126,8 @@ void SceneRenderer::DrawText(const UiDrawItem& item) {
     // Whole pixels keep unscaled glyphs sharp.
     const Vector2 snap{std::round(p[3].x) - p[3].x, std::round(p[3].y) - p[3].y};
     for (Vector2& q : p) q = q + snap;
-    batch_.Use(renderer_, tex.texture, false, stats_);
-    batch_.AddQuad(p, ToSdlColor(text.color, item.alpha));
+    list_.Begin(&text, tex.texture, false, std::hash<std::string>{}(req.text) ^ static_cast<uint64_t>(req.px) << 40);
+    list_.AddQuad(p, ToSdlColor(text.color, item.alpha));
 }
 
 }  // namespace lc

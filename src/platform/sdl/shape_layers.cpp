@@ -47,6 +47,7 @@ bool ShapeLayers::Next(uint64_t signature, bool opaque) {
         return true;
     layer.signature = signature;
     layer.holdsSignature = false;
+    if (layer.opaque != opaque) layer.holdsShapes = false;
     if (layer.opaque != opaque && layer.texture) {
         layer.opaque = opaque;
         SDL_SetTextureBlendMode(layer.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -60,6 +61,7 @@ bool ShapeLayers::Prepare(Layer& layer) {
     if (layer.texture) SDL_DestroyTexture(layer.texture);
     layer.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
     layer.holdsSignature = false;
+    layer.holdsShapes = false;
     if (!layer.texture) {
         Debug::LogWarning(std::string("A drawing layer could not be made: ") + SDL_GetError());
         return false;
@@ -72,8 +74,16 @@ bool ShapeLayers::Prepare(Layer& layer) {
     return true;
 }
 
-void ShapeLayers::Upload(CoverageCanvas& canvas) {
+bool ShapeLayers::HoldsShapesIn(uint64_t view) const {
+    const Layer& layer = layers_[current_];
+    return layer.holdsShapes && layer.view == view && layer.texture && layer.width == width_ && layer.height == height_;
+}
+
+void ShapeLayers::Upload(CoverageCanvas& canvas, uint64_t view, const std::vector<SDL_Rect>* only,
+                         std::vector<SDL_Rect>& changed) {
     Layer& layer = layers_[current_];
+    layer.holdsShapes = false;
+    changed.push_back({0, 0, width_, height_});  // until it is known to be less
     if (canvas.width() != width_ || canvas.height() != height_ || !Prepare(layer)) {
         canvas.Clear();
         return;
@@ -82,6 +92,28 @@ void ShapeLayers::Upload(CoverageCanvas& canvas) {
     if (g.r != layer.ground.r || g.g != layer.ground.g || g.b != layer.ground.b || g.a != layer.ground.a) {
         layer.ground = g;
         layer.content = {0, 0, width_, height_};
+        only = nullptr;  // the ground under everything changed
+    }
+    if (only) {
+        for (const SDL_Rect& r : *only) {
+            if (r.w <= 0 || r.h <= 0) continue;
+            const uint8_t* from = canvas.data() + static_cast<size_t>(r.y) * static_cast<size_t>(canvas.pitch()) +
+                                  static_cast<size_t>(r.x) * 4;
+            if (SDL_UpdateTexture(layer.texture, &r, from, canvas.pitch()) != 0) {
+                Debug::LogWarning(std::string("A drawing layer could not be updated: ") + SDL_GetError());
+                layer.content = {0, 0, width_, height_};
+                canvas.Clear();
+                return;
+            }
+            layer.content = Union(layer.content, r);
+        }
+        changed.pop_back();
+        changed.insert(changed.end(), only->begin(), only->end());
+        layer.holdsSignature = true;
+        layer.holdsShapes = true;
+        layer.view = view;
+        canvas.Clear();
+        return;
     }
     // What the texture held and what it holds now: the rest of it is ground on both.
     const SDL_Rect area = Union(layer.content, canvas.drawn());
@@ -95,13 +127,17 @@ void ShapeLayers::Upload(CoverageCanvas& canvas) {
             return;
         }
     }
+    changed.back() = area;
     layer.content = canvas.drawn();
     layer.holdsSignature = true;
+    layer.holdsShapes = true;
+    layer.view = view;
     canvas.Clear();
 }
 
-void ShapeLayers::Draw(RenderStats& stats) {
-    const Layer& layer = layers_[current_];
+void ShapeLayers::DrawLayer(size_t index, RenderStats& stats) {
+    if (index >= layers_.size()) return;
+    const Layer& layer = layers_[index];
     if (!layer.texture || !layer.holdsSignature) return;
     if (layer.opaque) {
         SDL_RenderCopy(renderer_, layer.texture, nullptr, nullptr);

@@ -14,8 +14,34 @@
 
 #include "platform/sdl/coverage_canvas.h"
 #include "platform/sdl/draw_batch.h"
+#include "platform/sdl/mesh_outline.h"
 
 namespace lc {
+
+// One piece of a built shape: corners in pixels, their colours, triangles and outline.
+struct ShapePiece {
+    std::vector<Vector2> pixels;
+    std::vector<SDL_Color> colors;
+    std::vector<int> triangles;
+    std::vector<OutlineEdge> outline;
+    void Clear() {
+        pixels.clear();
+        colors.clear();
+        triangles.clear();
+        outline.clear();
+    }
+};
+
+// A shape as a layer last drew it: which renderer, the signature of what it
+// showed, the pixels it may reach (w == 0: none) and its built pieces (the
+// mesh or ribbon, then a patterned trail's marks), so that it is drawn again
+// without building.
+struct ShapeRecord {
+    const void* key = nullptr;
+    uint64_t signature = 0;
+    SDL_Rect bounds{0, 0, 0, 0};
+    ShapePiece body, marks;
+};
 
 class ShapeLayers {
 public:
@@ -29,10 +55,20 @@ public:
     // Claims the frame's next layer; true when it already holds what `signature` describes.
     bool Next(uint64_t signature, bool opaque);
     // Replaces the claimed layer's contents with the canvas (which it then clears);
-    // an opaque layer takes the canvas's ground as its background.
-    void Upload(CoverageCanvas& canvas);
-    // Draws the claimed layer into the renderer's viewport.
-    void Draw(RenderStats& stats);
+    // an opaque layer takes the canvas's ground as its background. With `only`,
+    // just those rectangles are replaced: the rest of the layer stays as it was.
+    // `view` names the view the layer's shapes were drawn in.
+    // Where the texture changed is added to `changed`.
+    void Upload(CoverageCanvas& canvas, uint64_t view, const std::vector<SDL_Rect>* only, std::vector<SDL_Rect>& changed);
+    // The shapes the claimed layer holds, as last uploaded (the caller keeps them).
+    std::vector<ShapeRecord>& shapes() { return layers_[current_].shapes; }
+    // Whether the claimed layer holds its shapes drawn in `view` at the frame's
+    // size, so that drawing only what changed leaves it right.
+    bool HoldsShapesIn(uint64_t view) const;
+    // Draws layer `index` of this frame into the renderer's viewport.
+    void DrawLayer(size_t index, RenderStats& stats);
+    size_t current() const { return current_; }
+    bool opaque() const { return layers_[current_].opaque; }
     // Releases layers unused for a while.
     void EndFrame();
     size_t size() const { return layers_.size(); }
@@ -47,6 +83,9 @@ private:
         SDL_Color ground{0, 0, 0, 0};
         SDL_Rect content{0, 0, 0, 0};  // where the texture differs from the ground
         uint64_t lastUsed = 0;
+        std::vector<ShapeRecord> shapes;
+        uint64_t view = 0;
+        bool holdsShapes = false;
     };
     bool Prepare(Layer& layer);
 

@@ -40,6 +40,43 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float w, float h) {
         const int corner = static_cast<int>(std::lround(sprite.cornerRadius * 1000.0f));
         key = {static_cast<int>(sprite.shape), ShapeBucket(w), ShapeBucket(h), corner, nullptr};
     }
+    return Make(key, sprite);
+}
+
+SDL_Texture* SpriteTextures::GetExact(const Sprite& sprite, int w, int h) {
+    w = std::clamp(w, 1, 4096);
+    h = std::clamp(h, 1, 4096);
+    if (sprite.shape != Sprite::Shape::Image) {
+        const int corner = static_cast<int>(std::lround(sprite.cornerRadius * 1000.0f));
+        return Make({static_cast<int>(sprite.shape), w, h, corner, nullptr}, sprite);
+    }
+    const size_t need = static_cast<size_t>(std::max(sprite.width, 0)) * static_cast<size_t>(std::max(sprite.height, 0)) * 4;
+    if (sprite.width <= 0 || sprite.height <= 0 || sprite.rgba.size() < need) return nullptr;
+    if (w == sprite.width && h == sprite.height) return Get(sprite, 0, 0);
+    // A scaled copy: its own key, told apart from the image's own size by the sign.
+    const Key key{static_cast<int>(sprite.shape), -w, -h, 0, sprite.rgba.data()};
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite.rgba.data()), sprite.width, sprite.height,
+                                                           32, sprite.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* t = nullptr;
+    if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0) {
+        std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(static_cast<const uint8_t*>(to->pixels) + static_cast<size_t>(y) * static_cast<size_t>(to->pitch),
+                        static_cast<size_t>(w) * 4, pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4);
+        t = Upload(pixels.data(), w, h);
+    }
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    if (t) cache_[key] = Entry{t, frame_};
+    return t;
+}
+
+SDL_Texture* SpriteTextures::Make(const Key& key, const Sprite& sprite) {
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;

@@ -23,6 +23,10 @@ public:
 
     // A texture for `sprite` drawn at about w x h pixels; null when it cannot be made.
     SDL_Texture* Get(const Sprite& sprite, float w, float h);
+    // A texture of exactly w x h pixels, so that it is copied to the screen
+    // texel for pixel: shapes are rasterised at that size, pixel images scaled
+    // to it once.
+    SDL_Texture* GetExact(const Sprite& sprite, int w, int h);
     // Releases textures unused for many frames.
     void EndFrame();
     size_t size() const { return cache_.size(); }
@@ -34,6 +38,7 @@ private:
         uint64_t lastUsed;
     };
     SDL_Texture* Upload(const uint8_t* rgba, int w, int h);
+    SDL_Texture* Make(const Key& key, const Sprite& sprite);
     SDL_Renderer* renderer_;
     std::map<Key, Entry> cache_;
     uint64_t frame_ = 0;
