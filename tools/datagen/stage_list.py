@@ -36,7 +36,7 @@ NORMAL_STAGES = [
     ("Stage_Normal_05", NO_TUTORIAL, (44, 58, 66)),
     ("Stage_Normal_06", TUTO_ADS, (36, 48, 56)),
     ("Stage_Normal_07", NO_TUTORIAL, (46, 66, 75)),
-    ("Stage_Normal_08", TUTO_CAMERA, (47, 65, 73)),
+    ("Stage_Normal_08", TUTO_CAMERA, (47, 65, 70)),
     ("Stage_Normal_09", NO_TUTORIAL, (48, 64, 72)),
     ("Stage_Normal_10", NO_TUTORIAL, (55, 69, 84)),
     ("Stage_Normal_11", NO_TUTORIAL, (50, 70, 85)),
