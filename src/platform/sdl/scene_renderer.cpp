@@ -27,7 +27,10 @@ SDL_Color SceneBackground() {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, bool keepsPicture)
-    : renderer_(renderer), keepsPicture_(keepsPicture), sprites_(renderer), texts_(renderer), layers_(renderer) {}
+    : renderer_(renderer), keepsPicture_(keepsPicture), sprites_(renderer), texts_(renderer), layers_(renderer) {
+    SDL_RendererInfo info{};
+    exactTextures_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SceneRenderer::Render(int width, int height) {
     if (!collected_ || view_.width != std::max(width, 1) || view_.height != std::max(height, 1)) Collect(width, height);

@@ -105,8 +105,8 @@ private:
 
     // Textures at the size drawn (scene_renderer_exact.cpp): an upright image or
     // sprite is copied texel for pixel from a texture of its own size; one whose
-    // size keeps changing (a pop-up opening) is scaled from the texture of the
-    // size it had, until it keeps a size again.
+    // size keeps changing (a pop-up opening, a breathing character) is scaled
+    // from the texture of the size it had, until it keeps a size again.
     SDL_Texture* ItemTexture(const void* key, const Sprite& sprite, float w, float h, bool& exact);
     bool DrawImageExact(const UiDrawItem& item, SDL_Color color);
     void ForgetUnusedSizes();
@@ -120,6 +120,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool keepsPicture_ = false;
+    bool exactTextures_ = false;  // the software renderer: textures at the size drawn
     bool collected_ = false, hasCamera_ = false;
     SDL_Color background_{0, 0, 0, 255};
     uint64_t signature_ = 0, shownSignature_ = 0;
@@ -132,6 +133,7 @@ private:
         const Sprite* sprite = nullptr;
         int w = 0, h = 0;            // of the texture in use
         int askedW = 0, askedH = 0;  // in the last frame
+        int steady = 0;              // frames the asked size has not changed
         uint64_t frame = 0;
     };
     std::unordered_map<const void*, HeldSize> heldSizes_;

@@ -2,7 +2,9 @@
 // texture of another size is scaled pixel by pixel in software, many times
 // the cost of a plain copy, and every size of a tween would otherwise be a
 // texture of its own: a drawing keeps the size of texture it has until it is
-// asked for another size two frames running.
+// asked for another size for a dozen frames running. On a GPU renderer the
+// sizes are the shared buckets and images keep their own pixels: only the
+// software renderer pays per pixel for scaling.
 
 #include <algorithm>
 #include <cmath>
@@ -14,18 +16,28 @@ namespace lc {
 namespace {
 
 constexpr uint64_t kForgetAfterFrames = 600;
+// Frames a drawing must keep a new size before it gets a texture of that size:
+// a pulse or a breath that passes through sizes never does.
+constexpr int kSettleFrames = 12;
 
 int Pixels(float v) { return std::isfinite(v) ? std::max(1, static_cast<int>(std::lround(v))) : 1; }
 
 }  // namespace
 
 SDL_Texture* SceneRenderer::ItemTexture(const void* key, const Sprite& sprite, float w, float h, bool& exact) {
-    const int W = Pixels(w), H = Pixels(h);
+    // A GPU scales textures for nothing: it keeps the pixels of an image as they
+    // are and shapes at their bucketed sizes, shared between drawings.
+    if (!exactTextures_ && sprite.shape == Sprite::Shape::Image) {
+        exact = false;
+        return sprites_.Get(sprite, w, h);
+    }
+    const int W = exactTextures_ ? Pixels(w) : ShapeBucket(w), H = exactTextures_ ? Pixels(h) : ShapeBucket(h);
     HeldSize& held = heldSizes_[key];
     if (held.sprite != &sprite || held.w == 0) {
-        held = {&sprite, W, H, W, H, frames_};
-    } else if (held.w != W || held.h != H) {
-        if (held.askedW == W && held.askedH == H) {  // settled at a new size
+        held = {&sprite, W, H, W, H, 0, frames_};
+    } else {
+        held.steady = held.askedW == W && held.askedH == H ? held.steady + 1 : 0;
+        if ((held.w != W || held.h != H) && held.steady >= kSettleFrames) {  // settled at a new size
             held.w = W;
             held.h = H;
         }
@@ -33,7 +45,7 @@ SDL_Texture* SceneRenderer::ItemTexture(const void* key, const Sprite& sprite, f
     held.askedW = W;
     held.askedH = H;
     held.frame = frames_;
-    exact = held.w == W && held.h == H;
+    exact = exactTextures_ && held.w == W && held.h == H;
     return sprites_.GetExact(sprite, held.w, held.h);
 }
 
