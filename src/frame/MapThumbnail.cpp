@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "gamedata/ActorLook.h"
 #include "gamedata/GameInfo.h"
+#include "platform/shape_outline.h"
 
 namespace lc {
 
@@ -15,6 +17,9 @@ namespace {
 constexpr Color kLine{0.66f, 0.70f, 0.80f, 1.0f};
 constexpr Color kPlayer{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kMarginFraction = 0.09f;
+// A round source's width and its dark halo's, as fractions of the picture.
+constexpr float kSourceDiameter = 0.09f;
+constexpr float kHaloWidth = 0.017f;
 
 struct Segment {
     Vector2 a, b;
@@ -51,6 +56,23 @@ public:
                 const float t = len2 > 0.0f ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
                 const float d = (ap - ab * t).magnitude();
                 Mark(x, y, std::clamp(radius + 0.5f - d, 0.0f, 1.0f));
+            }
+    }
+    // One of the sprite outlines in a square of side `side` centred on `at`,
+    // grown by `grow` pixels all round.
+    void Outline(Vector2 at, float side, const ActorLook& look, float grow) {
+        const float half = side * 0.5f, reach = half + grow + 1.0f;
+        const int bx0 = std::max(0, static_cast<int>(std::floor(at.x - reach)));
+        const int bx1 = std::min(n_ - 1, static_cast<int>(std::ceil(at.x + reach)));
+        const int by0 = std::max(0, static_cast<int>(std::floor(at.y - reach)));
+        const int by1 = std::min(n_ - 1, static_cast<int>(std::ceil(at.y + reach)));
+        if (bx0 > bx1 || by0 > by1) return;
+        Grow(bx0, by0, bx1, by1);
+        for (int y = by0; y <= by1; ++y)
+            for (int x = bx0; x <= bx1; ++x) {
+                const float px = static_cast<float>(x) + 0.5f - at.x, py = at.y - (static_cast<float>(y) + 0.5f);
+                const float d = ShapeOutlineDistance(look.shape, look.cornerRadius, px, py, half, half) - grow;
+                Mark(x, y, std::clamp(0.5f - d, 0.0f, 1.0f));
             }
     }
     float At(int x, int y) const { return cover_[Index(x, y)]; }
@@ -128,9 +150,20 @@ void Paint(std::vector<uint8_t>& rgba, int pixels, const Coverage& cover, Color 
                 Put(rgba, (static_cast<size_t>(y) * static_cast<size_t>(pixels) + static_cast<size_t>(x)) * 4, c, a * c.a);
 }
 
+bool IsPlayersSource(const SimpleLineActor& actor) {
+    return actor.eActorType == eActorType::Me || actor.CreateColor == eActor::None;
+}
+
 Color SourceColour(const SimpleLineActor& actor) {
-    if (actor.eActorType == eActorType::Me || actor.CreateColor == eActor::None) return kPlayer;
+    if (IsPlayersSource(actor)) return kPlayer;
     return GameInfo::Instance().GetActorColor_Simple(actor.CreateColor);
+}
+
+// The player's colour depends on the character chosen later, so its source
+// stays a plain disc; every other source wears its colour's outline, as in play.
+const ActorLook& SourceLook(const SimpleLineActor& actor) {
+    static constexpr ActorLook kDisc{Sprite::Shape::Circle, 0.0f, 1.0f, TrailPattern::None};
+    return IsPlayersSource(actor) ? kDisc : ActorLookOf(actor.CreateColor);
 }
 
 }  // namespace
@@ -153,11 +186,13 @@ SpritePtr DrawMapThumbnail(const MapFileData& map, int pixels) {
     Paint(sprite->rgba, pixels, lineCover, kLine);
     for (const SimpleLineActor& actor : map.actors) {
         const Vector2 at = fit.Apply(actor.CreatePos, pixels);
-        Coverage ring(pixels), disc(pixels);
-        ring.Capsule(at, at, n * 0.062f);
-        disc.Capsule(at, at, n * 0.045f);
-        Paint(sprite->rgba, pixels, ring, Color{0.07f, 0.08f, 0.12f, 1.0f});
-        Paint(sprite->rgba, pixels, disc, SourceColour(actor));
+        const ActorLook& look = SourceLook(actor);
+        const float side = kSourceDiameter * n * look.scale;
+        Coverage halo(pixels), mark(pixels);
+        halo.Outline(at, side, look, kHaloWidth * n);
+        mark.Outline(at, side, look, 0.0f);
+        Paint(sprite->rgba, pixels, halo, Color{0.07f, 0.08f, 0.12f, 1.0f});
+        Paint(sprite->rgba, pixels, mark, SourceColour(actor));
     }
     return sprite;
 }

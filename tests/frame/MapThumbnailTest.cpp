@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "frame/MapSpritesPoolManager.h"
 #include "frame/MapThumbnail.h"
+#include "gamedata/ActorLook.h"
 #include "gamedata/GameInfo.h"
 #include "gamedata/ProgressFixture.h"
 #include "platform/log.h"
+#include "platform/sdl/shape_raster.h"
 #include "platform/ui/image.h"
 
 namespace lc {
@@ -58,6 +62,48 @@ TEST(MapThumbnailTest, DrawsTheLinesAndTheSourcesFittedIntoTheSquare) {
 
     MapFileData empty;
     EXPECT_EQ(DrawMapThumbnail(empty, 160), nullptr);
+}
+
+// Where a source's mark is bright in the picture, inside a square of `side`
+// pixels centred on (cx, cy), against the outline the renderers draw for `shape`:
+// the share of the pixels either covers that both cover.
+float Agreement(const Sprite& s, int cx, int cy, int side, const ActorLook& look) {
+    std::vector<uint8_t> outline;
+    RasterizeShape(look.shape, look.cornerRadius, side, side, outline);
+    int both = 0, either = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const Rgba p = Pixel(s, cx - side / 2 + x, cy - side / 2 + y);
+            const bool bright = p.a >= 128 && std::max({p.r, p.g, p.b}) >= 128;
+            const bool shape = outline[(static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)) * 4 + 3] >= 128;
+            both += bright && shape;
+            either += bright || shape;
+        }
+    return either ? static_cast<float>(both) / static_cast<float>(either) : 0.0f;
+}
+
+TEST(MapThumbnailTest, EachOpponentsSourceWearsItsColoursOutline) {
+    MapFileData map = Cross();
+    map.actors.emplace_back(Vector3{0, 2, 0}, eActor::Enemy_Cyan_01, eActorType::Other);
+    constexpr int kPixels = 400;  // 82 pixels a unit, the centre at (200, 200)
+    const SpritePtr sprite = DrawMapThumbnail(map, kPixels);
+    ASSERT_NE(sprite, nullptr);
+    struct Source {
+        eActor colour;
+        int x, y;
+    } const sources[] = {{eActor::Enemy_Red_01, 364, 200}, {eActor::Enemy_Cyan_01, 200, 36}};
+    ASSERT_NE(ActorLookOf(sources[0].colour).shape, ActorLookOf(sources[1].colour).shape);
+    for (const Source& source : sources) {
+        const ActorLook& own = ActorLookOf(source.colour);
+        const ActorLook& other = ActorLookOf(source.colour == sources[0].colour ? sources[1].colour : sources[0].colour);
+        // As in play, an outline's box is the round dot's width times its scale.
+        const int side = 2 * static_cast<int>(std::lround(0.09f * kPixels * own.scale * 0.5f));
+        const int otherSide = 2 * static_cast<int>(std::lround(0.09f * kPixels * other.scale * 0.5f));
+        SCOPED_TRACE(static_cast<int>(source.colour));
+        EXPECT_GT(Agreement(*sprite, source.x, source.y, side, own), 0.9f);
+        EXPECT_LT(Agreement(*sprite, source.x, source.y, otherSide, other), 0.8f);
+        EXPECT_LT(Agreement(*sprite, source.x, source.y, side, ActorLookOf(eActor::MyActor_Yellow01)), 0.8f);  // not a plain disc
+    }
 }
 
 class MapSpritesPoolTest : public test::ProgressTest {};
