@@ -3,12 +3,14 @@
 #include <string>
 
 #include "content/UiKit.h"
+#include "gamedata/RightToLeftRow.h"
 #include "gameplay/GameUIManager.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui_text.h"
 
 namespace lc {
@@ -63,9 +65,10 @@ void BuildButtons(GameUIManager& hud, Transform* inGame) {
     hud.RetryButton = IconButton("RetryButton", inGame, {-330, kTopRowY}, Theme::Accent, RetryIcon);
     Button* bonus = IconButton("AdBonusButton", inGame, {456, kTopRowY}, Theme::GoldDeep, AdIcon);
     hud.AdBonusButton = bonus;
-    // The allowance sits under its button, right of the gauge.
-    hud.Ads = UiKit::Label(UiKit::Node("Ads", inGame, {452, kGaugeY + 4}, {150, 48}), 34, Theme::TextPrimary, {}, true);
-    hud.AdsRemainTime = UiKit::Label(UiKit::Node("AdsRemainTime", inGame, {452, kGaugeY - 40}, {150, 44}),
+    // The allowance sits under its button, right of the gauge, far enough out
+    // that the rider at the gauge's start clears it when the row is mirrored.
+    hud.Ads = UiKit::Label(UiKit::Node("Ads", inGame, {470, kGaugeY + 4}, {130, 48}), 34, Theme::TextPrimary, {}, true);
+    hud.AdsRemainTime = UiKit::Label(UiKit::Node("AdsRemainTime", inGame, {470, kGaugeY - 40}, {130, 44}),
                                      Text::kReadableFontSize, Theme::TextSecondary);
 }
 
@@ -139,6 +142,19 @@ void BuildBonusDisplay(Transform* inGame) {
     percent->SetActive(false);
 }
 
+// In a right-to-left language the top row reads from the right (home first,
+// then retry, the colours' shares with the player's first, the advertisement
+// button last) and the gauge's row follows it, so that the allowance stays under
+// its button. The gauge itself still fills from the left: its star marks sit at
+// the shares they stand for, not in reading order.
+void MirrorTopRows(Transform* inGame) {
+    auto* row = inGame->gameObject()->AddComponent<RightToLeftRow>();
+    for (const char* name : {"HomeButton", "RetryButton", "Mark_Percent", "AdBonusButton", "Ads", "AdsRemainTime",
+                             "MyPercentMainGauge"})
+        if (Transform* item = inGame->Find(name)) row->Items.emplace_back(item->gameObject()->GetComponent<RectTransform>());
+    if (Transform* marks = inGame->Find("Mark_Percent")) row->Sequences.emplace_back(marks);
+}
+
 }  // namespace
 
 void BuildGameHud(GameUIManager& hud, Transform* inGame) {
@@ -146,6 +162,7 @@ void BuildGameHud(GameUIManager& hud, Transform* inGame) {
     BuildPercentMarks(inGame);
     BuildBonusDisplay(inGame);
     BuildButtons(hud, inGame);
+    MirrorTopRows(inGame);
     GameObject* tools = UiKit::Node("ActingParent", inGame, {0, -840}, {900, 160});
     auto* row = tools->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 24.0f;

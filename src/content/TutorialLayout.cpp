@@ -32,7 +32,7 @@ constexpr Color kHandShade{0.0f, 0.0f, 0.0f, 0.30f};
 // The canvas places of the display elements the hints point at.
 constexpr Vector2 kToolMarks{0, -840};
 constexpr Vector2 kBonusButton{456, 876};
-constexpr Vector2 kBonusCount{452, 740};
+constexpr Vector2 kBonusCount{470, 740};
 constexpr Vector2 kChallengeHeader{-40, 685};
 
 // Where the hint panels go: the title under the display, the others near the
@@ -57,7 +57,7 @@ GameObject* Panel(Transform* step, Vector2 at, Vector2 size, std::string_view te
     UiKit::Fill(dot, mark, UiKit::ShapeSprite(Sprite::Shape::Circle));
     GameObject* label = UiKit::LabelNode("Text", panel->transform(), {34, 0}, {size.x - 120, size.y - 24}, 44,
                                          Theme::TextPrimary, textId, true);
-    label->GetComponent<Text>()->minFontSize = 28;
+    label->GetComponent<Text>()->minFontSize = Text::kReadableFontSize;
     auto* row = panel->AddComponent<RightToLeftRow>();
     row->Items = {dot->GetComponent<RectTransform>(), label->GetComponent<RectTransform>()};
     return panel;
@@ -79,6 +79,14 @@ GameObject* Aim(Transform* step, Vector2 at, Vector2 size) {
     UiKit::Rounded(Node("Bottom", t, {0, -hy}, {size.x + kBar, kBar}), kHighlight, kBar * 0.5f);
     UiKit::Rounded(Node("Left", t, {-hx, 0}, {kBar, size.y + kBar}), kHighlight, kBar * 0.5f);
     UiKit::Rounded(Node("Right", t, {hx, 0}, {kBar, size.y + kBar}), kHighlight, kBar * 0.5f);
+    return aim;
+}
+
+// A highlight on a part of the display's mirrored rows, which follows it to the
+// other side in a right-to-left language.
+GameObject* AimAtDisplay(Transform* step, Vector2 at, Vector2 size) {
+    GameObject* aim = Aim(step, at, size);
+    step->gameObject()->AddComponent<RightToLeftRow>()->Items = {aim->GetComponent<RectTransform>()};
     return aim;
 }
 
@@ -209,13 +217,13 @@ GameObject* BuildJoin(Transform* root) {
 GameObject* BuildAds(Transform* root) {
     Transform* hint = HintObject("Ads", root, TextIds::Tuto_Title_Ads);
     GameObject* s2 = Step(hint, "Step_2");
-    Aim(s2->transform(), kBonusButton, {170, 170});
+    AimAtDisplay(s2->transform(), kBonusButton, {170, 170});
     Panel(s2->transform(), kUpper, {860, 120}, TextIds::Tuto_Ads_Step_2);
     GameObject* s3 = Step(hint, "Step_3");
     Aim(s3->transform(), kToolMarks, {400, 210});
     Panel(s3->transform(), kBottom, {860, 130}, TextIds::Tuto_Ads_Step_3);
     GameObject* s4 = Step(hint, "Step_4");
-    Aim(s4->transform(), kBonusCount, {190, 110});
+    AimAtDisplay(s4->transform(), kBonusCount, {190, 110});
     Panel(s4->transform(), kUpper, {900, 130}, TextIds::Tuto_Ads_Step_4);
     ClosingSteps(hint, "Step_5", "Step_6");
     return hint->gameObject();
@@ -249,7 +257,7 @@ GameObject* BuildChallenge(Transform* root) {
     Transform* hint = HintObject("Challenge", root, TextIds::Tuto_Title_Challenge, {0, 570});
     Panel(Step(hint, "Step_2")->transform(), kBottom, {940, 160}, TextIds::Tuto_Challenge_Step_2);
     GameObject* s3 = Step(hint, "Step_3");
-    Aim(s3->transform(), kChallengeHeader, {520, 90});
+    AimAtDisplay(s3->transform(), kChallengeHeader, {520, 90});
     Panel(s3->transform(), {0, 420}, {940, 160}, TextIds::Tuto_Challenge_Step_3);
     Panel(Step(hint, "Step_4")->transform(), kBottom, {940, 160}, TextIds::Tuto_Challenge_Step_4);
     return hint->gameObject();

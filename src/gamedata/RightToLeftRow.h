@@ -2,7 +2,8 @@
 // A row of buttons that reads in the player's direction: in a right-to-left
 // language every listed element stands mirrored about its parent's centre
 // (the first button of the row comes last, on the right), and the row follows
-// every language change as LocalizedText does.
+// every language change as LocalizedText does. A row that a layout group lines
+// up turns its children's order round instead.
 
 #include <vector>
 
@@ -14,11 +15,14 @@
 namespace lc {
 
 class RectTransform;
+class Transform;
 
 class RightToLeftRow : public Component {
 public:
     // The row's elements (buttons and whatever is placed beside them), set by the layout.
     std::vector<Ref<RectTransform>> Items;
+    // Rows placed by a layout group: their children's order turns round instead.
+    std::vector<Ref<Transform>> Sequences;
 
     static bool IsRightToLeft(ELanguage language) { return language == ELanguage::Arabic; }
     // Places the elements for the language the texts are shown in now.
@@ -29,6 +33,7 @@ protected:
 
 private:
     std::vector<float> layoutX_;  // each element's x as the layout placed it
+    bool sequencesTurned_ = false;
     Subscription languageSubscription_;
 };
 

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "LobbyFixture.h"
+#include "content/GameHud.h"
 #include "content/TutorialLayout.h"
 #include "gamedata/GameInfo.h"
 #include "gamedata/GameText.h"
 #include "gamedata/LocalizedText.h"
 #include "gamedata/RightToLeftRow.h"
+#include "gameplay/GameUIManager.h"
 #include "gameplay/TutorialManager.h"
 #include "platform/game_object.h"
 #include "platform/resources_prefab.h"
@@ -26,6 +28,8 @@
 #include "platform/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui_text.h"
 #include "platform/world.h"
@@ -262,9 +266,45 @@ TEST_F(TextFitTest, LabelsAndButtonsStayReadableInALandscapeDesktopWindow) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " too small:" << list.str();
 }
 
-// Two buttons side by side and the result screens' rows read right to left in
-// Arabic, and go back when the language does.
+// Two buttons side by side, the result screens' rows and the game screen's top
+// row read right to left in Arabic, and go back when the language does; the
+// gauge keeps filling from the left.
 TEST_F(TextFitTest, RightToLeftLanguagesMirrorTheButtonRows) {
+    // The game screen's display, built by its layout alone (its manager stays
+    // switched off: no stage is playing).
+    GameObject* owner = GameObject::Create("HudOwner");
+    owner->SetActive(false);
+    GameObject* canvas = GameObject::Create("GameCanvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* inGame = GameObject::Create("InGame", canvas->transform());
+    inGame->AddComponent<RectTransform>();
+    BuildGameHud(*owner->AddComponent<GameUIManager>(), inGame->transform());
+    driver.RunFrames(1);
+    // Three colours' shares shown, laid out by their row: their x in the order
+    // the colours are listed (the player's first).
+    Transform* shares = inGame->transform()->Find("Mark_Percent");
+    for (int i = 1; i <= 3; ++i) shares->Find("Mark_" + std::to_string(i))->gameObject()->SetActive(true);
+    const auto marksInOrder = [shares] {
+        shares->gameObject()->GetComponent<HorizontalLayoutGroup>()->Rebuild();
+        std::vector<float> xs;
+        for (int i = 1; i <= 3; ++i)
+            xs.push_back(shares->Find("Mark_" + std::to_string(i))->gameObject()->GetComponent<RectTransform>()->anchoredPosition.x);
+        return xs;
+    };
+    const auto fillOrigin = [&] {
+        return inGame->transform()->Find("MyPercentMainGauge/Fill")->gameObject()->GetComponent<Image>()->fillOrigin;
+    };
+    const int leftToRightFill = fillOrigin();
+    // The bonus hint's highlight, shown.
+    Transform* hints = GameObject::Find("TutorialCanvas")->transform()->Find("TutorialParent");
+    Transform* bonusHint = hints ? hints->Find("Ads") : nullptr;
+    ASSERT_TRUE(bonusHint);
+    hints->gameObject()->SetActive(true);
+    bonusHint->gameObject()->SetActive(true);
+    bonusHint->Find("Step_2")->gameObject()->SetActive(true);
+    driver.RunFrames(1);
+
     const auto x = [](std::string path) {
         const size_t slash = path.find('/');
         const GameObject* root = GameObject::Find(path.substr(0, slash));
@@ -274,8 +314,23 @@ TEST_F(TextFitTest, RightToLeftLanguagesMirrorTheButtonRows) {
     };
     ASSERT_LT(x("Popup_Two_Button_NoTitle/Panel/Cancel"), x("Popup_Two_Button_NoTitle/Panel/OK"));
     ASSERT_LT(x("Popup_Victory/Panel/HomeButton"), x("Popup_Victory/Panel/NextStageButton"));
+    ASSERT_LT(x("GameCanvas/InGame/RetryButton"), x("GameCanvas/InGame/AdBonusButton"));
+    ASSERT_EQ(x("TutorialCanvas/TutorialParent/Ads/Step_2/Aim"), x("GameCanvas/InGame/AdBonusButton"));
+    std::vector<float> marks = marksInOrder();
+    ASSERT_LT(marks[0], marks[1]);
     Info().ChangeLanguage(ELanguage::Arabic);
     driver.RunFrames(1);
+    EXPECT_GT(x("GameCanvas/InGame/HomeButton"), x("GameCanvas/InGame/RetryButton"));
+    EXPECT_GT(x("GameCanvas/InGame/RetryButton"), x("GameCanvas/InGame/Mark_Percent"));
+    EXPECT_GT(x("GameCanvas/InGame/Mark_Percent"), x("GameCanvas/InGame/AdBonusButton"));
+    // The allowance stays under its button, beside the gauge.
+    EXPECT_NEAR(x("GameCanvas/InGame/Ads"), x("GameCanvas/InGame/AdBonusButton"), 20.0f);
+    EXPECT_GT(x("GameCanvas/InGame/MyPercentMainGauge"), x("GameCanvas/InGame/Ads"));
+    EXPECT_EQ(fillOrigin(), leftToRightFill);
+    EXPECT_EQ(x("TutorialCanvas/TutorialParent/Ads/Step_2/Aim"), x("GameCanvas/InGame/AdBonusButton"));
+    marks = marksInOrder();
+    EXPECT_GT(marks[0], marks[1]);
+    EXPECT_GT(marks[1], marks[2]);
     EXPECT_GT(x("Popup_Two_Button_NoTitle/Panel/Cancel"), x("Popup_Two_Button_NoTitle/Panel/OK"));
     EXPECT_GT(x("Popup_Victory/Panel/HomeButton"), x("Popup_Victory/Panel/RetryButton"));
     EXPECT_GT(x("Popup_Victory/Panel/RetryButton"), x("Popup_Victory/Panel/NextStageButton"));
@@ -286,6 +341,10 @@ TEST_F(TextFitTest, RightToLeftLanguagesMirrorTheButtonRows) {
     driver.RunFrames(1);
     EXPECT_LT(x("Popup_Two_Button_NoTitle/Panel/Cancel"), x("Popup_Two_Button_NoTitle/Panel/OK"));
     EXPECT_LT(x("Popup_Victory/Panel/HomeButton"), x("Popup_Victory/Panel/RetryButton"));
+    EXPECT_LT(x("GameCanvas/InGame/HomeButton"), x("GameCanvas/InGame/RetryButton"));
+    EXPECT_LT(x("GameCanvas/InGame/Mark_Percent"), x("GameCanvas/InGame/AdBonusButton"));
+    marks = marksInOrder();
+    EXPECT_LT(marks[0], marks[1]);
 }
 
 }  // namespace
