@@ -61,7 +61,6 @@ bool IsRefusal(eButton id);
 // A script's press / cancel of a pop-up's button, as a player would press it.
 bool PressPopup(const std::string& id, bool ok);
 
-// Texts reach the report from outside (script lines, file names): a byte that
 // Notes the tutorial of each attempt as its steps show (TutorialManager::StepShown).
 class TutorialRecorder {
 public:
@@ -77,6 +76,7 @@ private:
 // {"type":"PutIn","steps":["Step_1",…]}
 nlohmann::ordered_json TutorialJson(const TutorialSteps& tutorial);
 
+// Texts reach the report from outside (script lines, file names): a byte that
 // is not UTF-8 becomes U+FFFD rather than an exception.
 std::string Dump(const nlohmann::ordered_json& doc);
 
