@@ -28,7 +28,10 @@ foreach(entry IN LISTS tuto_shots)
     set(out "${tuto_shot_dir}/${type}/Step_${step}.png")
     add_custom_command(OUTPUT "${out}"
       COMMAND "${CMAKE_COMMAND}" -E make_directory "${tuto_shot_dir}/${type}"
-      COMMAND lineclaim --screenshot "${out}" --stage ${stage} --script "${script}" --at ${at}
+      # Under the leak checker fontconfig's process-long caches would fail the
+      # build; the tests' suppressions cover them here too.
+      COMMAND "${CMAKE_COMMAND}" -E env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+              $<TARGET_FILE:lineclaim> --screenshot "${out}" --stage ${stage} --script "${script}" --at ${at}
               --size 540x960 --lang en --data-dir "${LINECLAIM_DATA_OUT}"
       DEPENDS lineclaim lineclaim_maps lineclaim_data "${script}"
       COMMENT "Tutorial picture ${type}/Step_${step}"
