@@ -4,7 +4,8 @@ set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target lineclaim
+# The game, its data and the tutorial pictures it takes of itself.
+cmake --build --preset release --target lineclaim lineclaim_tutorial_screenshots
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "play: no display here. Try the headless mode, for example:"
     echo "  ./build/release/src/app/lineclaim --headless --stage Normal:0 --script tests/solutions/Stage_Normal_01.script --json"
