@@ -9,6 +9,8 @@
 
 namespace lc {
 
+class SpriteTextures;
+
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -29,6 +31,9 @@ public:
         texture_ = texture;
         opaque_ = opaque;
     }
+    // Tinted copies of these textures stand in for colour-modulated rectangle
+    // copies on the software renderer.
+    void SetTints(SpriteTextures* tints) { tints_ = tints; }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
     void Clear() {
         vertices_.clear();
@@ -73,6 +78,7 @@ private:
     void DrawPieces(SDL_Renderer* r);
 
     SDL_Texture* texture_ = nullptr;
+    SpriteTextures* tints_ = nullptr;
     bool opaque_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

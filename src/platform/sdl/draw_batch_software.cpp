@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "platform/sdl/draw_batch.h"
+#include "platform/sdl/sprite_textures.h"
 
 namespace lc {
 namespace {
@@ -226,6 +227,14 @@ bool DrawBatch::UprightCopy(size_t first, SDL_Point texture, SDL_Point target, S
 
 void DrawBatch::CopyRect(SDL_Renderer* r, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c) {
     if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+    // SDL blends a modulated copy texel by texel through a generic path; a
+    // copy with the tint already in it takes the plain blend, the same pixels
+    // give or take a level of rounding.
+    if (!SameColor(c, SDL_Color{255, 255, 255, 255}) && tints_)
+        if (SDL_Texture* tinted = tints_->Tinted(texture_, c)) {
+            SDL_RenderCopy(r, tinted, &src, &dst);
+            return;
+        }
     Uint8 red = 255, green = 255, blue = 255, alpha = 255;
     SDL_GetTextureColorMod(texture_, &red, &green, &blue);
     SDL_GetTextureAlphaMod(texture_, &alpha);

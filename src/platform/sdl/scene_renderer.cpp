@@ -30,6 +30,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, bool keepsPicture)
     : renderer_(renderer), keepsPicture_(keepsPicture), sprites_(renderer), texts_(renderer), layers_(renderer) {
     SDL_RendererInfo info{};
     exactTextures_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    batch_.SetTints(&sprites_);
 }
 
 void SceneRenderer::Render(int width, int height) {

@@ -9,6 +9,12 @@
 namespace lc {
 namespace {
 constexpr uint64_t kUnusedFrames = 600;
+// Tinted copies held: a lobby page draws a few dozen.
+constexpr size_t kMaxTinted = 192;
+
+uint32_t Packed(SDL_Color c) {
+    return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
+}
 }
 
 int ShapeBucket(float pixels) {
@@ -18,6 +24,8 @@ int ShapeBucket(float pixels) {
 }
 
 SpriteTextures::~SpriteTextures() {
+    for (auto& [key, tint] : tints_)
+        if (tint.copy) SDL_DestroyTexture(tint.copy);
     for (auto& [key, e] : cache_) SDL_DestroyTexture(e.texture);
 }
 
@@ -72,7 +80,10 @@ SDL_Texture* SpriteTextures::GetExact(const Sprite& sprite, int w, int h) {
     }
     if (from) SDL_FreeSurface(from);
     if (to) SDL_FreeSurface(to);
-    if (t) cache_[key] = Entry{t, frame_};
+    if (t) {
+        cache_[key] = Entry{t, frame_};
+        own_.insert(t);
+    }
     return t;
 }
 
@@ -89,7 +100,10 @@ SDL_Texture* SpriteTextures::Make(const Key& key, const Sprite& sprite) {
         RasterizeShape(sprite.shape, sprite.cornerRadius, std::get<1>(key), std::get<2>(key), pixels);
         t = Upload(pixels.data(), std::get<1>(key), std::get<2>(key));
     }
-    if (t) cache_[key] = Entry{t, frame_};
+    if (t) {
+        cache_[key] = Entry{t, frame_};
+        own_.insert(t);
+    }
     return t;
 }
 
@@ -97,12 +111,95 @@ void SpriteTextures::EndFrame() {
     ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
+            Forget(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
         } else {
             ++it;
         }
     }
+    for (auto it = tints_.begin(); it != tints_.end();) {
+        if (frame_ - it->second.lastUsed > kUnusedFrames) DropTint(it++);
+        else ++it;
+    }
+}
+
+SDL_Texture* SpriteTextures::Tinted(SDL_Texture* texture, SDL_Color tint) {
+    if (own_.count(texture) == 0) return nullptr;
+    const TintKey key{texture, Packed(tint)};
+    if (auto it = tints_.find(key); it != tints_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.copy;
+    }
+    // At the bound the copy used longest ago goes: a copy for every tint asked
+    // for keeps a picture the same whatever was drawn before it.
+    if (tints_.size() >= kMaxTinted) {
+        auto oldest = tints_.begin();
+        for (auto it = tints_.begin(); it != tints_.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        DropTint(oldest);
+    }
+    SDL_Texture* copy = MakeTinted(texture, tint);
+    if (copy) {
+        tints_[key] = Tint{copy, frame_};
+        ++tinted_;
+    }
+    return copy;
+}
+
+// The texture copied onto a target of its size without blending, so that each
+// texel is replaced by itself times the tint, alpha included.
+SDL_Texture* SpriteTextures::MakeTinted(SDL_Texture* texture, SDL_Color tint) {
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &w, &h) != 0) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport{}, clip{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    Uint8 red = 255, green = 255, blue = 255, alpha = 255;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    SDL_GetTextureColorMod(texture, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_GetTextureScaleMode(texture, &scale);
+    bool made = SDL_SetRenderTarget(renderer_, copy) == 0;
+    if (made) {
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        made = SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0;
+        SDL_SetTextureColorMod(texture, red, green, blue);
+        SDL_SetTextureAlphaMod(texture, alpha);
+        SDL_SetTextureBlendMode(texture, mode);
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!made) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, mode);
+    SDL_SetTextureScaleMode(copy, scale);
+    return copy;
+}
+
+void SpriteTextures::DropTint(std::map<TintKey, Tint>::iterator it) {
+    if (it->second.copy) {
+        SDL_DestroyTexture(it->second.copy);
+        --tinted_;
+    }
+    tints_.erase(it);
+}
+
+void SpriteTextures::Forget(SDL_Texture* texture) {
+    own_.erase(texture);
+    for (auto it = tints_.lower_bound({texture, 0}); it != tints_.end() && it->first.first == texture;) DropTint(it++);
 }
 
 }  // namespace lc

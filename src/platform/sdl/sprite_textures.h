@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <utility>
 #include <tuple>
 
 #include "platform/render.h"
@@ -27,9 +29,16 @@ public:
     // texel for pixel: shapes are rasterised at that size, pixel images scaled
     // to it once.
     SDL_Texture* GetExact(const Sprite& sprite, int w, int h);
+    // `texture` (one of these) with `tint` multiplied into its colour and
+    // alpha, for the software renderer: it blends a plain copy many times
+    // faster than a colour-modulated one. Null (copy it modulated) for a
+    // texture not made here. A copy goes with its texture, after many frames
+    // unused, or when the copies are at their bound.
+    SDL_Texture* Tinted(SDL_Texture* texture, SDL_Color tint);
     // Releases textures unused for many frames.
     void EndFrame();
     size_t size() const { return cache_.size(); }
+    size_t tintedCount() const { return tinted_; }
 
 private:
     using Key = std::tuple<int, int, int, int, const void*>;
@@ -37,10 +46,21 @@ private:
         SDL_Texture* texture;
         uint64_t lastUsed;
     };
+    using TintKey = std::pair<SDL_Texture*, uint32_t>;
+    struct Tint {
+        SDL_Texture* copy = nullptr;
+        uint64_t lastUsed = 0;
+    };
     SDL_Texture* Upload(const uint8_t* rgba, int w, int h);
     SDL_Texture* Make(const Key& key, const Sprite& sprite);
+    SDL_Texture* MakeTinted(SDL_Texture* texture, SDL_Color tint);
+    void Forget(SDL_Texture* texture);
+    void DropTint(std::map<TintKey, Tint>::iterator it);
     SDL_Renderer* renderer_;
     std::map<Key, Entry> cache_;
+    std::set<SDL_Texture*> own_;
+    std::map<TintKey, Tint> tints_;
+    size_t tinted_ = 0;
     uint64_t frame_ = 0;
 };
 
