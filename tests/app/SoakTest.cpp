@@ -148,8 +148,13 @@ TEST(Soak, RandomPlayOnShippedStagesKeepsTheRulesOfAResult) {
         };
         const HeadlessReport report = RunHeadless(run);
         if (report.status == HeadlessReport::Status::BadInput) {
-            ++refused;  // the pop-up was not open (play had begun, or a tap had closed it)
-            EXPECT_NE(report.error.find("is not open"), std::string::npos) << report.error;
+            // The pop-up was not open (play had begun, or a tap had closed it), or
+            // a button the solution clicks was not on show (a pop-up the random
+            // part opened covers it): presses a player could not make either.
+            ++refused;
+            const bool notOpen = report.error.find("is not open") != std::string::npos;
+            const bool notShown = report.error.find("no active, visible UI object named") != std::string::npos;
+            EXPECT_TRUE(notOpen || notShown) << report.error;
             continue;
         }
         if (report.status == HeadlessReport::Status::NeverSettled) {
