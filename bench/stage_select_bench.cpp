@@ -19,10 +19,14 @@
 // is made), worst_logic_ms and worst_draw_ms (the heaviest logic and drawing
 // of any of those frames) and frames_over_budget. The target is every frame
 // within 8.3 ms (120 Hz), logic and drawing, in a Release build on one core.
+//
+// LINECLAIM_BENCH_FRAMES=FILE writes one line per measured frame to FILE:
+// "<page> <moving|resting> <logic ms> <draw ms>", to see which frames cost.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -288,23 +292,36 @@ bool OpenAndPage(Figures& figures, std::string& error) {
     figures.open = cost.Total();
     figures.openLogic = cost.logic;
     figures.Add(cost);
-    auto measured = [&] { figures.Add(attempt.Frame()); };
+    std::FILE* dump = nullptr;
+    if (const char* path = std::getenv("LINECLAIM_BENCH_FRAMES")) dump = std::fopen(path, "w");
+    int shown = 0;
+    const char* phase = "moving";
+    auto measured = [&] {
+        const FrameCost c = attempt.Frame();
+        figures.Add(c);
+        if (dump) std::fprintf(dump, "%d %s %.3f %.3f\n", shown + 1, phase, c.logic, c.draw);
+    };
     const int groups = (kStages - 1) / lc::GameInfo::MAX_STAGECNT_ONEGROUP + 1;
     for (int page = 0; page < groups; ++page) {
         if (page > 0) attempt.WheelOnwards();
+        shown = page;
+        phase = "moving";
         int guard = 0;
         do measured();
         while (!ListAtRest(page) && ++guard < 600);
         if (guard >= 600) {
             const lc::UI_SmoothScrollSnap* snap = lc::LobbyUIManager::Instance()->Stagesnap.Get();
+            if (dump) std::fclose(dump);
             error = "the list did not come to rest on page " + std::to_string(page + 1) + " (on page " +
                     std::to_string(snap ? snap->CurrentPage + 1 : 0) + (snap && snap->bMoveing.Value() ? ", moving" : "") +
                     ", " + std::to_string(lc::MapSpritesPoolManager::Instance()->PendingCount()) + " pictures to make)";
             return false;
         }
         // A while on each page, as a player looks at it (far groups fill in).
+        phase = "resting";
         for (int i = 0; i < 60; ++i) measured();
     }
+    if (dump) std::fclose(dump);
     if (!attempt.drawError().empty()) {
         error = attempt.drawError();
         return false;
