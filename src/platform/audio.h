@@ -4,6 +4,7 @@
 // default: tests, headless runs, machines without a sound device), which plays
 // nothing but keeps the same timing so that game logic behaves alike.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -30,6 +31,9 @@ public:
     // Holds every voice where it is (the window in the background) and lets them
     // go on from there; paused voices still count as playing.
     virtual void SetPaused(bool /*paused*/) {}
+    // Bytes of samples the backend keeps besides the clips themselves (copies
+    // converted to the device's format).
+    virtual size_t ConvertedBytes() const { return 0; }
 };
 
 namespace Audio {

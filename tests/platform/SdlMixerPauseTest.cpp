@@ -44,5 +44,33 @@ TEST(SdlMixerPause, HeldVoicesResumeWhereTheyStopped) {
     EXPECT_FALSE(backend->IsPlaying(voice));
 }
 
+// The game's sounds (mono at 44.1 kHz) play from their clips' own samples:
+// a minute and a half of music is not kept a second (or fourth) time. A clip
+// in another format keeps one converted copy of exactly its played length.
+TEST(SdlMixerPause, ClipsInTheGameFormatAreNotCopied) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    std::unique_ptr<AudioBackend> backend = CreateSdlMixerBackend(error);
+    if (!backend) GTEST_SKIP() << "no SDL audio: " << error;
+
+    auto music = std::make_shared<AudioClip>();
+    music->sampleRate = 44100;
+    music->samples.assign(44100 * 3, 300);
+    const AudioVoice voice = backend->Play(music, 1.0f, true);
+    ASSERT_NE(voice, 0u);
+    EXPECT_EQ(backend->ConvertedBytes(), 0u);
+    SleepMs(30);
+    EXPECT_TRUE(backend->IsPlaying(voice));
+
+    auto low = std::make_shared<AudioClip>();
+    low->sampleRate = 22050;
+    low->samples.assign(22050 * 2, 300);
+    ASSERT_NE(backend->Play(low, 1.0f, false), 0u);
+    const size_t twoSeconds = 44100 * 2 * sizeof(int16_t);
+    EXPECT_GE(backend->ConvertedBytes(), twoSeconds - 64);
+    EXPECT_LE(backend->ConvertedBytes(), twoSeconds + 64);
+    backend->Stop(voice);
+}
+
 }  // namespace
 }  // namespace lc

@@ -85,6 +85,12 @@ public:
         Mix_Resume(-1);
     }
 
+    size_t ConvertedBytes() const override {
+        size_t n = 0;
+        for (const Chunk& c : chunks_) n += c.data.capacity();
+        return n;
+    }
+
 private:
     struct Voice {
         int channel;
@@ -95,8 +101,12 @@ private:
     };
     struct Chunk {
         std::weak_ptr<AudioClip> clip;
+        // A clip already in the device's format is played from its own samples,
+        // held here while the chunk lives; any other is converted into `data`.
+        AudioClipPtr played;
         std::vector<Uint8> data;
         Mix_Chunk* chunk;
+        bool Held() const { return played ? played.use_count() > 1 : !clip.expired(); }
     };
 
     static int Volume(float v) { return static_cast<int>(std::lround(Mathf::Clamp01(v) * MIX_MAX_VOLUME)); }
@@ -122,17 +132,25 @@ private:
             return nullptr;
         }
         const size_t bytes = clip->samples.size() * sizeof(int16_t);
-        Chunk c{clip, std::vector<Uint8>(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1))), nullptr};
-        std::memcpy(c.data.data(), clip->samples.data(), bytes);
-        if (cvt.needed) {
-            cvt.buf = c.data.data();
+        Chunk c{clip, nullptr, {}, nullptr};
+        Uint8* pcm = nullptr;
+        size_t pcmBytes = bytes;
+        if (!cvt.needed) {
+            // Long music would otherwise be kept twice over.
+            c.played = clip;
+            pcm = reinterpret_cast<Uint8*>(clip->samples.data());
+        } else {
+            // SDL converts in place in a buffer len_mult times the input; only the result is kept.
+            std::vector<Uint8> work(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+            std::memcpy(work.data(), clip->samples.data(), bytes);
+            cvt.buf = work.data();
             cvt.len = static_cast<int>(bytes);
             if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
-            c.data.resize(static_cast<size_t>(cvt.len_cvt));
-        } else {
-            c.data.resize(bytes);
+            c.data.assign(work.begin(), work.begin() + cvt.len_cvt);
+            pcm = c.data.data();
+            pcmBytes = c.data.size();
         }
-        c.chunk = Mix_QuickLoad_RAW(c.data.data(), static_cast<Uint32>(c.data.size()));
+        c.chunk = Mix_QuickLoad_RAW(pcm, static_cast<Uint32>(pcmBytes));
         if (!c.chunk) return nullptr;
         Mix_Chunk* out = c.chunk;
         chunks_.push_back(std::move(c));
@@ -142,7 +160,7 @@ private:
     // Frees the converted data of clips that nobody holds and no channel plays.
     void Sweep() {
         for (auto it = chunks_.begin(); it != chunks_.end();) {
-            bool inUse = !it->clip.expired();
+            bool inUse = it->Held();
             for (const auto& [id, v] : voices_) inUse = inUse || (v.chunk == it->chunk && Live(id));
             if (inUse) {
                 ++it;
@@ -173,7 +191,9 @@ std::unique_ptr<AudioBackend> CreateSdlMixerBackend(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mono, the format of the game's own sounds, so that they play from their
+    // clips without a converted copy (SDL spreads mono to every speaker).
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -1,6 +1,8 @@
 #pragma once
-// Sound through SDL_mixer: each voice plays on a mixer channel; clips are
-// converted to the device's format once and kept while they are in use.
+// Sound through SDL_mixer: each voice plays on a mixer channel. The device is
+// opened in the game's own format (mono, 16 bits, 44.1 kHz) so that clips play
+// from their own samples; a clip in another format is converted once and the
+// copy kept while it is in use.
 
 #include <memory>
 #include <string>
