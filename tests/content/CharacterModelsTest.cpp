@@ -183,12 +183,15 @@ TEST_F(CharacterModelsTest, IdleBlinksAndMovesWhileHappyHopsAndSadDroops) {
     EXPECT_LT(puppet->BodyImage->color.b, 1.0f);
 }
 
-// The pictures are drawn ahead, a character a frame, well within the logo's
+// The pictures are drawn ahead, a character a frame from the second frame on
+// (the first shows the logo as early as it can), well within the logo's
 // seconds; a model made after that uses them instead of drawing its own.
 TEST_F(CharacterModelsTest, TheWarmupDrawsEveryCharacterAheadOfNeed) {
     characters::ForgetCharacterArt();
     auto* warmup = GameObject::Create("CharacterArtWarmup")->AddComponent<CharacterArtWarmup>();
-    driver.RunFrames(60);
+    driver.RunFrames(1);
+    EXPECT_EQ(warmup->drawn(), 0u);
+    driver.RunFrames(59);
     ASSERT_EQ(warmup->drawn(), AllDesigns().size());
     const SpritePtr drawnAhead = characters::GetCharacterArt(31)->body;
     GameObject* model = Place(31, {0, 0}, 64, {64, 64});

@@ -8,6 +8,10 @@
 namespace lc {
 
 void CharacterArtWarmup::Update() {
+    if (held_ > 0) {
+        --held_;
+        return;
+    }
     const std::vector<characters::Design>& designs = characters::AllDesigns();
     if (next_ >= designs.size()) {
         SetFrameHooksPaused(true);
