@@ -17,8 +17,8 @@ SpritePtr MapSpritesPoolManager::GetSprite(int StageIdx) {
     if (drawnFrom_.size() <= i) drawnFrom_.resize(i + 1);
     // A miss is remembered as the empty picture of that map name.
     Drawn& drawn = drawnFrom_[i];
-    if (drawn.tried && drawn.map == stage->StageName) return MapSpriteList[i];
-    drawn = {true, stage->StageName};
+    if (IsMade(StageIdx)) return MapSpriteList[i];
+    drawn = {true, stage->StageName, GameInfo::Instance().bColourBlindColours};
     MapSpriteList[i] = nullptr;
     MapFileData map;
     std::string error;
@@ -34,7 +34,9 @@ bool MapSpritesPoolManager::IsMade(int StageIdx) const {
     const StageInfoPtr stage = GameInfo::Instance().GetStageInfo_Fast(StageIdx);
     if (!stage) return true;  // nothing to make
     const size_t i = static_cast<size_t>(StageIdx);
-    return i < drawnFrom_.size() && drawnFrom_[i].tried && drawnFrom_[i].map == stage->StageName;
+    if (i >= drawnFrom_.size()) return false;
+    const Drawn& drawn = drawnFrom_[i];
+    return drawn.tried && drawn.map == stage->StageName && drawn.colourBlind == GameInfo::Instance().bColourBlindColours;
 }
 
 namespace {

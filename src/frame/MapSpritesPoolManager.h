@@ -2,7 +2,8 @@
 // The map pictures shown on the lobby's enterable stage slots; index = normal
 // stage index. A picture is drawn from the stage's compiled map the first time
 // it is needed (its lines and dot sources, DrawMapThumbnail) and kept for the
-// rest of the run, across lobby visits.
+// rest of the run, across lobby visits, until the look options change the
+// colours it was drawn in (then it is made again when next asked for).
 //
 // GetSprite makes a missing picture at once. RequestSprite spreads the work:
 // a picture not made yet is made in a later frame, at most kPicturesPerFrame a
@@ -47,6 +48,7 @@ private:
     struct Drawn {
         bool tried = false;
         std::string map;  // the map the entry was made from
+        bool colourBlind = false;  // the palette it was drawn in
     };
     struct Request {
         int StageIdx;

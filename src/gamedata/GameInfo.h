@@ -55,6 +55,8 @@ public:
     void LoadLookPreferences();
     bool bColourBlindColours = false;
     bool bLinePatterns = false;
+    // Raised when either look option changes, so what is on screen follows at once.
+    Subject<Unit> LookChanged;
 
     // ---- Language (GameInfo_Language.cpp) ---------------------------------------
     // The committed text language; None until the first ChangeLanguage.

@@ -25,11 +25,15 @@ int GameInfo::GetFirstLogIn() const { return DeviceKeys::Read(DeviceKeys::FirstL
 
 void GameInfo::SaveColourBlindColours(bool bOn) {
     DeviceKeys::Write(DeviceKeys::ColourBlindColours, bOn ? 1 : 0);
+    if (bColourBlindColours == bOn) return;
     bColourBlindColours = bOn;
+    LookChanged.OnNext(Unit{});
 }
 void GameInfo::SaveLinePatterns(bool bOn) {
     DeviceKeys::Write(DeviceKeys::LinePatterns, bOn ? 1 : 0);
+    if (bLinePatterns == bOn) return;
     bLinePatterns = bOn;
+    LookChanged.OnNext(Unit{});
 }
 void GameInfo::LoadLookPreferences() {
     bColourBlindColours = DeviceKeys::Read(DeviceKeys::ColourBlindColours) == 1;

@@ -56,7 +56,12 @@ void StagePresenter::AddMarks() {
 void StagePresenter_EnterAble::Init(eStageType StageType, int StageIdx, Transform* Parent) {
     StagePresenter::Init(StageType, StageIdx, Parent);
     // The picture may come a few frames later: a page of slots does not draw them all in one frame.
-    if (MapImage) MapSpritesPoolManager::Instance()->RequestSprite(StageIdx, MapImage);
+    if (MapImage) {
+        MapSpritesPoolManager::Instance()->RequestSprite(StageIdx, MapImage);
+        lookChanged_ = GameInfo::Instance().LookChanged.Subscribe([this](const Unit&) {
+            if (MapImage) MapSpritesPoolManager::Instance()->RequestSprite(StageIdx_, MapImage);
+        });
+    }
     if (Button* button = StageEnterButton.Get())
         enterClick_ = button->onClick.Subscribe([this](const Unit&) { Enter(); });
 }

@@ -53,6 +53,7 @@ public:
 private:
     void Enter();
     Subscription enterClick_;
+    Subscription lookChanged_;  // a look option switched: the picture is drawn again
 };
 
 class StagePresenter_Open : public StagePresenter_EnterAble {};

@@ -102,6 +102,50 @@ TEST_F(LobbyStageListTest, TheMarksOfTheTopAndBottomRowsAreNotCutOff) {
     }
 }
 
+// The option page's colours apply to pictures already made and on show; the
+// patterns do not change a picture, so it is kept.
+TEST_F(LobbyStageListTest, SwitchingTheColoursRedrawsTheStagePicturesAtOnce) {
+    // Shipped maps, which have rivals' sources to show.
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 3; ++i)
+        rows.push_back(std::to_string(i) + ",1,0,0,Stage_Normal_0" + std::to_string(i) + ",0,40,60,80,Icon,");
+    LoadStages(rows);
+    ASSERT_TRUE(SceneManager::LoadSceneAdditive(kLobbySceneName));
+    driver.RunFrames(1);
+    OpenStages();
+    driver.RunFrames(3);
+    const Ref<Image> picture = Slot<StagePresenter_EnterAble>(0)->MapImage;  // the slot is kept, not built again
+    const SpritePtr standard = picture->sprite;
+    ASSERT_NE(standard, nullptr);
+    auto switchOn = [this](const char* toggle) {
+        Back();
+        Click("Button_Option");
+        Click(toggle);
+        Back();
+        OpenStages();
+        driver.RunFrames(3);
+    };
+
+    switchOn("Toggle_ColourBlind");
+    ASSERT_TRUE(Info().bColourBlindColours);
+    ASSERT_TRUE(picture);
+    const SpritePtr colourBlind = picture->sprite;
+    ASSERT_NE(colourBlind, nullptr);
+    EXPECT_TRUE(colourBlind->rgba != standard->rgba);  // the opponents' sources in the other palette
+
+    switchOn("Toggle_LinePatterns");
+    ASSERT_TRUE(Info().bLinePatterns);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->sprite, colourBlind);
+
+    switchOn("Toggle_ColourBlind");
+    ASSERT_FALSE(Info().bColourBlindColours);
+    ASSERT_TRUE(picture);
+    ASSERT_NE(picture->sprite, nullptr);
+    EXPECT_TRUE(picture->sprite->rgba == standard->rgba);
+    Info().SaveLinePatterns(false);
+}
+
 TEST_F(LobbyStageListTest, TappingASlotChoosesItsStageUnlessItIsLocked) {
     StoreClearedNormal(1);
     LoadLobby(30);
