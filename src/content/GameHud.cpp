@@ -87,6 +87,10 @@ void BuildChallengeHeader(Transform* gauge) {
     UiKit::LabelNode("Stage", header->transform(), {-60, 0}, {160, 40}, 20, Theme::TextPrimary, {}, true);
     UiKit::Star(UiKit::Node("StarMark", header->transform(), {48, 0}, {24, 24}), Theme::Gold);
     UiKit::LabelNode("Star_Text", header->transform(), {100, 0}, {80, 40}, 20, Theme::Gold, {}, true);
+    // Read from the right in a right-to-left language: the stage first, then the stars.
+    auto* row = header->AddComponent<RightToLeftRow>();
+    for (const char* name : {"Stage", "StarMark", "Star_Text"})
+        row->Items.emplace_back(header->transform()->Find(name)->gameObject()->GetComponent<RectTransform>());
     header->SetActive(false);
 }
 

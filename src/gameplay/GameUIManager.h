@@ -159,6 +159,7 @@ protected:
 
 private:
     void DropDestroyedMarks();
+    void PlaceActingMarks();
     void BindButtons();
     void BindObservers();
     void CreateCharacterModel();

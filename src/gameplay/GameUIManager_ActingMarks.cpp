@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "frame/ResourceManager.h"
+#include "gamedata/GameTextManager.h"
+#include "gamedata/RightToLeftRow.h"
 #include "gameplay/GameUIManager.h"
 #include "gameplay/TutorialManager.h"
 #include "platform/game_object.h"
@@ -43,6 +45,18 @@ void GameUIManager::AddActingUI(eActing Acting, int OrderIdx) {
     mark->transform()->SetLocalPosition({0, 0, 0});
     SetMarkState(*mark, OrderIdx == 0);
     ActingMarkList.emplace_back(mark);
+    PlaceActingMarks();
+}
+
+void GameUIManager::PlaceActingMarks() {
+    // The bar reads in the player's direction: the tool in use comes first, on
+    // the right in a right-to-left language, as the top row does.
+    const bool rightToLeft = RightToLeftRow::IsRightToLeft(GameTextManager::Instance()._language);
+    for (const Ref<GameObject>& mark : ActingMarkList)
+        if (GameObject* go = mark.Get()) {
+            if (rightToLeft) go->transform()->SetAsFirstSibling();
+            else go->transform()->SetAsLastSibling();
+        }
 }
 
 void GameUIManager::RemoveFirstActingUI() {

@@ -266,8 +266,8 @@ TEST_F(TextFitTest, LabelsAndButtonsStayReadableInALandscapeDesktopWindow) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " too small:" << list.str();
 }
 
-// Two buttons side by side, the result screens' rows and the game screen's top
-// row read right to left in Arabic, and go back when the language does; the
+// Two buttons side by side, the result screens' rows, the game screen's top
+// row, its tool bar and the challenge header read right to left in Arabic, and go back when the language does; the
 // gauge keeps filling from the left.
 TEST_F(TextFitTest, RightToLeftLanguagesMirrorTheButtonRows) {
     // The game screen's display, built by its layout alone (its manager stays
@@ -296,6 +296,26 @@ TEST_F(TextFitTest, RightToLeftLanguagesMirrorTheButtonRows) {
         return inGame->transform()->Find("MyPercentMainGauge/Fill")->gameObject()->GetComponent<Image>()->fillOrigin;
     };
     const int leftToRightFill = fillOrigin();
+    // The challenge header, shown, and the tool bar with a stage's three tools:
+    // their marks' x in the order the tools are used (the one in use first).
+    inGame->transform()->Find("MyPercentMainGauge/ChallengeInfo")->gameObject()->SetActive(true);
+    GameUIManager& hud = *owner->GetComponent<GameUIManager>();
+    RegisterHudPrefabs();
+    const auto toolsInOrder = [&] {
+        hud.ClearActingUI();
+        driver.RunFrames(1);
+        int order = 0;
+        for (eActing tool : {eActing::Cut, eActing::Join, eActing::Put_In}) hud.AddActingUI(tool, order++);
+        inGame->transform()->Find("ActingParent")->gameObject()->GetComponent<HorizontalLayoutGroup>()->Rebuild();
+        std::vector<float> xs;
+        for (const Ref<GameObject>& mark : hud.GetActingMarks())
+            xs.push_back(mark->GetComponent<RectTransform>()->anchoredPosition.x);
+        EXPECT_EQ(xs.size(), 3u);
+        return xs.size() == 3 ? xs : std::vector<float>(3, 0.0f);
+    };
+    std::vector<float> tools = toolsInOrder();
+    ASSERT_LT(tools[0], tools[1]);
+    ASSERT_LT(tools[1], tools[2]);
     // The bonus hint's highlight, shown.
     Transform* hints = GameObject::Find("TutorialCanvas")->transform()->Find("TutorialParent");
     Transform* bonusHint = hints ? hints->Find("Ads") : nullptr;
@@ -318,8 +338,16 @@ TEST_F(TextFitTest, RightToLeftLanguagesMirrorTheButtonRows) {
     ASSERT_EQ(x("TutorialCanvas/TutorialParent/Ads/Step_2/Aim"), x("GameCanvas/InGame/AdBonusButton"));
     std::vector<float> marks = marksInOrder();
     ASSERT_LT(marks[0], marks[1]);
+    const std::string header = "GameCanvas/InGame/MyPercentMainGauge/ChallengeInfo/";
+    ASSERT_LT(x(header + "Stage"), x(header + "StarMark"));
+    ASSERT_LT(x(header + "StarMark"), x(header + "Star_Text"));
     Info().ChangeLanguage(ELanguage::Arabic);
     driver.RunFrames(1);
+    EXPECT_GT(x(header + "Stage"), x(header + "StarMark"));
+    EXPECT_GT(x(header + "StarMark"), x(header + "Star_Text"));
+    tools = toolsInOrder();
+    EXPECT_GT(tools[0], tools[1]);
+    EXPECT_GT(tools[1], tools[2]);
     EXPECT_GT(x("GameCanvas/InGame/HomeButton"), x("GameCanvas/InGame/RetryButton"));
     EXPECT_GT(x("GameCanvas/InGame/RetryButton"), x("GameCanvas/InGame/Mark_Percent"));
     EXPECT_GT(x("GameCanvas/InGame/Mark_Percent"), x("GameCanvas/InGame/AdBonusButton"));
@@ -345,6 +373,9 @@ TEST_F(TextFitTest, RightToLeftLanguagesMirrorTheButtonRows) {
     EXPECT_LT(x("GameCanvas/InGame/Mark_Percent"), x("GameCanvas/InGame/AdBonusButton"));
     marks = marksInOrder();
     EXPECT_LT(marks[0], marks[1]);
+    EXPECT_LT(x(header + "Stage"), x(header + "StarMark"));
+    tools = toolsInOrder();
+    EXPECT_LT(tools[0], tools[1]);
 }
 
 }  // namespace
