@@ -53,8 +53,8 @@ GameObject* BuildScreen() {
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<Canvas>()->sortingOrder = kScreenSortingOrder;
     auto* screen = root->AddComponent<GameServiceScreen>();
-    // Grown well past the screen: it takes every touch meant for what lies below.
-    UiKit::Fill(UiKit::Cover("Backdrop", root->transform(), {2400, 3200}), Theme::Backdrop, nullptr, true);
+    // It takes every touch meant for what lies below.
+    UiKit::Dimming(root->transform());
     UiKit::Rounded(UiKit::Node("PanelEdge", root->transform(), {0, 0}, {kPanelSize.x + 8, kPanelSize.y + 8}),
                    Theme::PanelEdge, 60);
     GameObject* panel = UiKit::Node("Panel", root->transform(), {0, 0}, kPanelSize);

@@ -91,7 +91,7 @@ GameObject* FullPage(std::string name, Transform* canvas) {
 
 GameObject* OverlayPage(std::string name, Transform* canvas, Vector2 panelSize, GameObject*& page) {
     page = UiKit::Cover(std::move(name), canvas);
-    UiKit::Fill(UiKit::Cover("Backdrop", page->transform(), {2400, 3200}), Theme::Backdrop, nullptr, true);
+    UiKit::Dimming(page->transform());
     UiKit::Rounded(UiKit::Node("PanelEdge", page->transform(), {0, 0}, {panelSize.x + 8, panelSize.y + 8}),
                    Theme::PanelEdge, 60);
     GameObject* panel = UiKit::Node("Panel", page->transform(), {0, 0}, panelSize);

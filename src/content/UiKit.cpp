@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_cover.h"
 #include "platform/ui_text.h"
 
 namespace lc::UiKit {
@@ -118,10 +119,15 @@ GameObject* PopupRoot(std::string name) {
     return root;
 }
 
+Image* Dimming(Transform* parent) {
+    GameObject* backdrop = Cover("Backdrop", parent, {2400, 3200});
+    backdrop->AddComponent<ScreenCover>();
+    return Fill(backdrop, Theme::Backdrop, nullptr, true);
+}
+
 GameObject* PopupFrame(std::string name, Vector2 panelSize, GameObject*& root) {
     root = PopupRoot(std::move(name));
-    // Grown well past the screen, so the opening scale never shows its edges.
-    Fill(Cover("Backdrop", root->transform(), {2400, 3200}), Theme::Backdrop, nullptr, true);
+    Dimming(root->transform());
     const float corner = 56.0f;
     Rounded(Node("PanelEdge", root->transform(), {0, 0}, {panelSize.x + 8, panelSize.y + 8}), Theme::PanelEdge,
             corner + 4);

@@ -60,6 +60,11 @@ GameObject* LabelNode(std::string name, Transform* parent, Vector2 at, Vector2 s
 Button* MakeButton(std::string name, Transform* parent, Vector2 at, Vector2 size, Color face,
                    std::string_view captionId);
 
+// The dimming behind a pop-up or an overlay page: grown well past the canvas, so
+// an opening scale never shows its edges, taking every touch, and shading the
+// bands around the play area with it.
+Image* Dimming(Transform* parent);
+
 // The frame of a pop-up: a root covering the canvas (the popup manager resets its
 // rectangle), a dimming backdrop that takes every touch and a rounded panel of
 // `panelSize` with an edge. Returns the panel; `root` receives the root object,

@@ -28,6 +28,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui_text.h"
+#include "screens/PopupManager.h"
 #include "support/EngineFixture.h"
 
 namespace lc {
@@ -226,6 +227,55 @@ TEST_F(ScreenShapesTest, TheMapAndTheDisplayKeepTheirPlacesInTheLetterboxedColum
             EXPECT_FALSE(Near(At(rgba, shape.w, px, py), background)) << "no home button at " << px << ", " << py;
         }
     });
+}
+
+// A pop-up's dimming covers the whole screen: on a tall and on a wide screen
+// the bands show what the column's bare corner shows under it, and the
+// background again once the pop-up has gone.
+TEST_F(ScreenShapesTest, APopUpsDimmingCoversTheBandsToo) {
+    HeadlessOptions run;
+    run.stage = "Normal:10";
+    run.scriptText = "wait 3\n";
+    run.dataDir = DataDir();
+    run.seed = 1;
+    run.registerContent = RegisterAllContent;
+    int checks = 0;
+    const auto expectBands = [&](bool dimmed) {
+        const Color bg = Camera::main()->backgroundColor;
+        const Rgb background{static_cast<int>(std::lround(bg.r * 255)), static_cast<int>(std::lround(bg.g * 255)),
+                             static_cast<int>(std::lround(bg.b * 255))};
+        for (const Shape shape : {Shape{1080, 2400}, Shape{1920, 1080}}) {
+            SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h) + (dimmed ? " dimmed" : ""));
+            std::vector<uint8_t> rgba;
+            std::string error;
+            ASSERT_TRUE(RenderToPixels(shape.w, shape.h, rgba, error, OffscreenRenderer::Framing::Screen)) << error;
+            const Rect area = PlayAreaRect(shape.w, shape.h);
+            const Rgb band = At(rgba, shape.w, 0, 0);
+            const Rgb corner = At(rgba, shape.w, static_cast<int>(area.x) + 2, static_cast<int>(area.y) + 2);
+            EXPECT_TRUE(Near(band, corner)) << band.r << "," << band.g << "," << band.b << " beside " << corner.r << ","
+                                            << corner.g << "," << corner.b;
+            EXPECT_EQ(Near(band, background), !dimmed);
+            ++checks;
+        }
+    };
+    int phase = 0;
+    run.afterFrame = [&](float now) {
+        if (phase == 0 && now >= 0.6f) {
+            expectBands(false);
+            PopupManager::Instance()->PopupShow(eButton::GoLobby, ePopupType::TwoButton | ePopupType::NoTitle, -1, 0.0f);
+            phase = 1;
+        } else if (phase == 1 && now >= 1.4f) {  // opened
+            expectBands(true);
+            PopupManager::Instance()->PopupimmediateDestroy(eButton::GoLobby);
+            phase = 2;
+        } else if (phase == 2) {
+            expectBands(false);
+            return true;
+        }
+        return false;
+    };
+    const HeadlessReport report = RunHeadless(run);
+    EXPECT_EQ(checks, 6) << report.error;
 }
 
 // The framing is the same on every shape, so one shape holds for all: every

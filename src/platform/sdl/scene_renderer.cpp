@@ -6,6 +6,7 @@
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/render.h"
+#include "platform/ui/screen_cover.h"
 #include "platform/world.h"
 
 namespace lc {
@@ -21,7 +22,7 @@ void CollectFrom(const GameObject* go, std::vector<const GameObject*>& order) {
 
 SDL_Color SceneBackground() {
     const Camera* cam = Camera::main();
-    SDL_Color bg = ToSdlColor(cam ? cam->backgroundColor : Color::black());
+    SDL_Color bg = ToSdlColor(ScreenCover::OverBands(cam ? cam->backgroundColor : Color::black()));
     bg.a = 255;
     return bg;
 }

@@ -29,8 +29,9 @@ namespace lc {
 class Camera;
 class Component;
 
-// The main camera's background colour (black without a camera): what the
-// bands around the play area show.
+// The main camera's background colour (black without a camera), under any
+// screen cover on show (a pop-up's dimming): what the bands around the play
+// area show.
 SDL_Color SceneBackground();
 
 class SceneRenderer {
