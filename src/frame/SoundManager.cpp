@@ -2,6 +2,7 @@
 
 #include "frame/ResourceManager.h"
 #include "gamedata/GameInfo.h"
+#include "platform/audio_wav.h"
 
 namespace lc {
 
@@ -12,6 +13,18 @@ void SoundManager::Start() {
     }
     bInit = true;
     ownsInit_ = true;
+    StartCoroutine(ReleasePlayedMusic());
+}
+
+// Music is read from its file as it plays; what has been played goes from
+// memory every few seconds instead of piling up to the whole piece.
+Routine SoundManager::ReleasePlayedMusic() {
+    constexpr float kEverySeconds = 5.0f;
+    for (;;) {
+        co_await WaitForSecondsRealtime(kEverySeconds);
+        for (const auto& [sound, ref] : AudioSourceList)
+            if (const AudioSource* player = ref.Get(); player && player->clip) ReleaseResidentSamples(*player->clip);
+    }
 }
 
 void SoundManager::OnSingletonDestroy() {

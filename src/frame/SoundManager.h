@@ -38,6 +38,7 @@ protected:
 
 private:
     Routine DuckGameMusic(eSound Sound);
+    Routine ReleasePlayedMusic();
     bool ownsInit_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,14 +17,19 @@
 
 namespace lc {
 
-// Decoded sound: interleaved 16-bit samples.
+// Sound as interleaved 16-bit samples: decoded into `samples`, or, for a long
+// clip such as music, read where it lies in its file through a mapping that
+// `mapping` keeps open (then `samples` stays empty and `mapped` views them).
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
     std::vector<int16_t> samples;
+    std::shared_ptr<const void> mapping;
+    std::span<const int16_t> mapped;
+    std::span<const int16_t> pcm() const { return mapping ? mapped : std::span<const int16_t>(samples); }
     float length() const {
-        return channels > 0 && sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(channels * sampleRate) : 0.0f;
+        return channels > 0 && sampleRate > 0 ? static_cast<float>(pcm().size()) / static_cast<float>(channels * sampleRate) : 0.0f;
     }
 };
 using AudioClipPtr = std::shared_ptr<AudioClip>;

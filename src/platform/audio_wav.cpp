@@ -1,7 +1,14 @@
 #include "platform/audio_wav.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -57,12 +64,14 @@ bool ReadFormat(std::string_view body, Format& f, std::string& error) {
 
 }  // namespace
 
-bool DecodeWav(std::string_view b, AudioClip& out, std::string& error) {
+namespace {
+
+// Where the samples lie in a WAV file's bytes, and their format.
+bool FindSamples(std::string_view b, Format& fmt, std::string_view& data, std::string& error) {
     if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") {
         error = "not a RIFF/WAVE file";
         return false;
     }
-    Format fmt;
     size_t at = 12;
     while (at + 8 <= b.size()) {
         const std::string_view id = b.substr(at, 4);
@@ -82,19 +91,78 @@ bool DecodeWav(std::string_view b, AudioClip& out, std::string& error) {
                 error = "data chunk holds a partial sample frame";
                 return false;
             }
-            AudioClip clip;
-            clip.name = out.name;
-            clip.sampleRate = static_cast<int>(fmt.rate);
-            clip.channels = fmt.channels;
-            clip.samples.resize(size / 2);
-            for (size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = static_cast<int16_t>(U16(body, i * 2));
-            out = std::move(clip);
+            data = body;
             return true;
         }
         at += 8 + size + (size & 1);  // chunks are padded to an even length
     }
     error = fmt.seen ? "no data chunk" : "no fmt chunk";
     return false;
+}
+
+// Files at least this long are mapped rather than decoded: the music, which
+// would otherwise sit whole in memory while a few seconds of it play.
+constexpr uintmax_t kMapFromBytes = 1u << 20;
+
+struct Mapping {
+    void* at = MAP_FAILED;
+    size_t size = 0;
+    ~Mapping() {
+        if (at != MAP_FAILED) munmap(at, size);
+    }
+};
+
+// The clip of a long 16-bit PCM file, its samples left in a mapping of the
+// file; null when it cannot be mapped (the caller decodes it instead).
+AudioClipPtr MapWav(const std::filesystem::path& file, std::string_view name) {
+    if constexpr (std::endian::native != std::endian::little) return nullptr;  // WAV samples are little-endian
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    auto mapping = std::make_shared<Mapping>();
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+        mapping->size = static_cast<size_t>(st.st_size);
+        mapping->at = mmap(nullptr, mapping->size, PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    close(fd);
+    if (mapping->at == MAP_FAILED) return nullptr;
+    const std::string_view bytes(static_cast<const char*>(mapping->at), mapping->size);
+    Format fmt;
+    std::string_view data;
+    std::string error;
+    // The data of a well-formed file starts at an even offset: the samples are aligned.
+    if (!FindSamples(bytes, fmt, data, error) || reinterpret_cast<uintptr_t>(data.data()) % alignof(int16_t) != 0)
+        return nullptr;
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::string(name);
+    clip->sampleRate = static_cast<int>(fmt.rate);
+    clip->channels = fmt.channels;
+    clip->mapped = {reinterpret_cast<const int16_t*>(data.data()), data.size() / 2};
+    clip->mapping = std::move(mapping);
+    return clip;
+}
+
+}  // namespace
+
+bool DecodeWav(std::string_view b, AudioClip& out, std::string& error) {
+    Format fmt;
+    std::string_view data;
+    if (!FindSamples(b, fmt, data, error)) return false;
+    AudioClip clip;
+    clip.name = out.name;
+    clip.sampleRate = static_cast<int>(fmt.rate);
+    clip.channels = fmt.channels;
+    clip.samples.resize(data.size() / 2);
+    for (size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = static_cast<int16_t>(U16(data, i * 2));
+    out = std::move(clip);
+    return true;
+}
+
+void ReleaseResidentSamples(const AudioClip& clip) {
+    if (!clip.mapping || clip.mapped.empty()) return;
+    const auto* mapping = static_cast<const Mapping*>(clip.mapping.get());
+    // Read-only pages of a file come back from it unchanged the next time they are read.
+    madvise(mapping->at, mapping->size, MADV_DONTNEED);
 }
 
 std::string EncodeWav(const AudioClip& clip) {
@@ -132,6 +200,9 @@ void RegisterWavClipLoader() {
     AudioClipAssets::SetLoader("wav", [](std::string_view path) -> AudioClipPtr {
         const std::string file = WavFileForResource(path);
         if (file.empty()) return nullptr;
+        std::error_code ec;
+        if (const auto found = Resources::FindFile(file); found && std::filesystem::file_size(*found, ec) >= kMapFromBytes)
+            if (AudioClipPtr clip = MapWav(*found, path)) return clip;
         const auto bytes = Resources::LoadBytes(file);
         if (!bytes) return nullptr;
         auto clip = std::make_shared<AudioClip>();

@@ -18,7 +18,13 @@ std::string EncodeWav(const AudioClip& clip);
 // or empty for a path that names no sound.
 std::string WavFileForResource(std::string_view path);
 // Installs the loader in AudioClipAssets (once: calling again replaces it); a
-// file that fails to decode is logged and reads as missing.
+// file that fails to decode is logged and reads as missing. Long files (the
+// music) are not decoded but mapped: their samples are read from the file as
+// they play.
 void RegisterWavClipLoader();
+// Lets the pages of a mapped clip's samples that have been read go from the
+// process's memory (they are read again from the file when played again);
+// nothing for a decoded clip.
+void ReleaseResidentSamples(const AudioClip& clip);
 
 }  // namespace lc

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -163,6 +164,39 @@ TEST(Wav, TheLoaderReadsClipsAndReportsBadFiles) {
     EXPECT_FALSE(bad);
     EXPECT_FALSE(none);
     EXPECT_TRUE(log.Contains("Sound/Eff_Bad"));
+}
+
+// Music is long: its file is mapped instead of decoded, and reads the same
+// samples, before and after the pages played have been let go. A long file
+// that is not a sound is still refused.
+TEST(Wav, LongFilesAreReadWhereTheyLie) {
+    ScopedTempDir dir;
+    std::filesystem::create_directories(dir.Path() / "sounds");
+    AudioClip music;
+    music.sampleRate = 44100;
+    music.samples.resize(44100 * 15);
+    for (size_t i = 0; i < music.samples.size(); ++i) music.samples[i] = static_cast<int16_t>(i * 7919 % 65536 - 32768);
+    std::ofstream(dir.Path() / "sounds" / "BGM_Long.wav", std::ios::binary) << EncodeWav(music);
+    std::ofstream(dir.Path() / "sounds" / "BGM_Bad.wav", std::ios::binary) << std::string(2u << 20, 'x');
+    const std::filesystem::path before = Resources::DataDir();
+    Resources::SetDataDir(dir.Path());
+    AudioClipAssets::Clear();
+    RegisterWavClipLoader();
+    LogCapture log;
+    AudioClipPtr clip = AudioClipAssets::Load("Sound/BGM_Long");
+    AudioClipPtr bad = AudioClipAssets::Load("Sound/BGM_Bad");
+    Resources::SetDataDir(before);
+    AudioClipAssets::Clear();
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->samples.empty());
+    EXPECT_EQ(clip->sampleRate, 44100);
+    EXPECT_NEAR(clip->length(), 15.0f, 1e-4f);
+    const auto same = [&] { return std::equal(clip->pcm().begin(), clip->pcm().end(), music.samples.begin(), music.samples.end()); };
+    EXPECT_TRUE(same());
+    ReleaseResidentSamples(*clip);
+    EXPECT_TRUE(same());
+    EXPECT_FALSE(bad);
+    EXPECT_TRUE(log.Contains("Sound/BGM_Bad"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "platform/log.h"
@@ -131,18 +132,20 @@ private:
             Debug::LogWarning("Audio: clip " + clip->name + " cannot be converted: " + SDL_GetError());
             return nullptr;
         }
-        const size_t bytes = clip->samples.size() * sizeof(int16_t);
+        const std::span<const int16_t> samples = clip->pcm();
+        const size_t bytes = samples.size() * sizeof(int16_t);
         Chunk c{clip, nullptr, {}, nullptr};
         Uint8* pcm = nullptr;
         size_t pcmBytes = bytes;
         if (!cvt.needed) {
             // Long music would otherwise be kept twice over.
             c.played = clip;
-            pcm = reinterpret_cast<Uint8*>(clip->samples.data());
+            // SDL_mixer only reads a chunk's samples (effects get a copy of them).
+            pcm = reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data()));
         } else {
             // SDL converts in place in a buffer len_mult times the input; only the result is kept.
             std::vector<Uint8> work(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-            std::memcpy(work.data(), clip->samples.data(), bytes);
+            std::memcpy(work.data(), samples.data(), bytes);
             cvt.buf = work.data();
             cvt.len = static_cast<int>(bytes);
             if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
