@@ -71,7 +71,9 @@ private:
                      const SDL_Vertex*& bottom) const;
     bool UprightFill(size_t first, SDL_Rect& dst) const;
     bool UprightCopy(size_t first, SDL_Point texture, SDL_Point target, SDL_Rect& src, SDL_Rect& dst) const;
+    static bool CropToTarget(SDL_Point target, SDL_Rect& src, SDL_Rect& dst);
     void CopyRect(SDL_Renderer* r, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c);
+    bool CopyOverCore(SDL_Renderer* r, SDL_Texture* from, const SDL_Rect& src, const SDL_Rect& dst);
     size_t ShapeEnd(size_t first) const;
     void AddPieces(int a, int b, int c, SDL_Point target, int splits);
     int AddMidpoint(int a, int b);

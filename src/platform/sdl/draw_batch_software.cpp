@@ -29,6 +29,9 @@ constexpr double kFillerLimit = 1073741824.0;
 // Quarters of quarters: far more than any triangle that shows needs.
 constexpr int kMaxSplits = 12;
 constexpr float kSame = 1e-3f;
+// Texels of opaque core below which a copy is blended whole: each part of a
+// split copy costs a call of its own.
+constexpr int kMinCore = 4096;
 
 bool Same(float a, float b) { return std::fabs(a - b) < kSame; }
 
@@ -219,9 +222,23 @@ bool DrawBatch::UprightCopy(size_t first, SDL_Point texture, SDL_Point target, S
     // The pixels whose centres the rectangle covers, as the triangles would fill them.
     const float x0 = std::round(lo.position.x), x1 = std::round(hi.position.x);
     const float y0 = std::round(top.position.y), y1 = std::round(bottom.position.y);
-    if (!(x0 >= 0 && y0 >= 0 && x1 <= static_cast<float>(target.x) && y1 <= static_cast<float>(target.y))) return false;
+    if (!(std::fabs(x0) < 1e7f && std::fabs(x1) < 1e7f && std::fabs(y0) < 1e7f && std::fabs(y1) < 1e7f)) return false;
     src = {u0, v0, u1 - u0, v1 - v0};
     dst = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    if (x0 >= 0 && y0 >= 0 && x1 <= static_cast<float>(target.x) && y1 <= static_cast<float>(target.y)) return true;
+    return CropToTarget(target, src, dst);
+}
+
+// A copy texel for pixel that reaches past the target loses the same texels as
+// pixels, which leaves every pixel that shows as it was; a scaled one would be
+// filtered from other texels, so it stays triangles.
+bool DrawBatch::CropToTarget(SDL_Point target, SDL_Rect& src, SDL_Rect& dst) {
+    if (src.w != dst.w || src.h != dst.h) return false;
+    const int left = std::max(0, -dst.x), topCut = std::max(0, -dst.y);
+    const int right = std::max(0, dst.x + dst.w - target.x), bottomCut = std::max(0, dst.y + dst.h - target.y);
+    src = {src.x + left, src.y + topCut, src.w - left - right, src.h - topCut - bottomCut};
+    dst = {dst.x + left, dst.y + topCut, dst.w - left - right, dst.h - topCut - bottomCut};
+    if (dst.w <= 0 || dst.h <= 0) src = dst = {0, 0, 0, 0};  // wholly off the target: nothing to copy
     return true;
 }
 
@@ -230,11 +247,14 @@ void DrawBatch::CopyRect(SDL_Renderer* r, const SDL_Rect& src, const SDL_Rect& d
     // SDL blends a modulated copy texel by texel through a generic path; a
     // copy with the tint already in it takes the plain blend, the same pixels
     // give or take a level of rounding.
-    if (!SameColor(c, SDL_Color{255, 255, 255, 255}) && tints_)
-        if (SDL_Texture* tinted = tints_->Tinted(texture_, c)) {
-            SDL_RenderCopy(r, tinted, &src, &dst);
-            return;
-        }
+    const bool plain = SameColor(c, SDL_Color{255, 255, 255, 255});
+    SDL_Texture* from = plain ? texture_ : (tints_ ? tints_->Tinted(texture_, c) : nullptr);
+    if (from) {
+        // A tint at full alpha keeps the texture's alpha, and so its opaque core.
+        if (c.a == 255 && CopyOverCore(r, from, src, dst)) return;
+        SDL_RenderCopy(r, from, &src, &dst);
+        return;
+    }
     Uint8 red = 255, green = 255, blue = 255, alpha = 255;
     SDL_GetTextureColorMod(texture_, &red, &green, &blue);
     SDL_GetTextureAlphaMod(texture_, &alpha);
@@ -243,6 +263,33 @@ void DrawBatch::CopyRect(SDL_Renderer* r, const SDL_Rect& src, const SDL_Rect& d
     SDL_RenderCopy(r, texture_, &src, &dst);
     SDL_SetTextureColorMod(texture_, red, green, blue);
     SDL_SetTextureAlphaMod(texture_, alpha);
+}
+
+// A copy texel for pixel of a texture with an opaque core: the core's pixels
+// are set without blending (blending an opaque texel gives the texel's colour,
+// so the pixels are the same), the rest around it is blended.
+bool DrawBatch::CopyOverCore(SDL_Renderer* r, SDL_Texture* from, const SDL_Rect& src, const SDL_Rect& dst) {
+    if (!tints_ || src.w != dst.w || src.h != dst.h) return false;
+    const SDL_Rect core = tints_->OpaqueCore(texture_);
+    SDL_Rect in{0, 0, 0, 0};
+    if (core.w <= 0 || SDL_IntersectRect(&core, &src, &in) != SDL_TRUE || in.w * in.h < kMinCore) return false;
+    const int dx = dst.x - src.x, dy = dst.y - src.y;
+    const SDL_Rect around[4] = {{src.x, src.y, src.w, in.y - src.y},
+                                {src.x, in.y + in.h, src.w, src.y + src.h - in.y - in.h},
+                                {src.x, in.y, in.x - src.x, in.h},
+                                {in.x + in.w, in.y, src.x + src.w - in.x - in.w, in.h}};
+    for (const SDL_Rect& part : around) {
+        if (part.w <= 0 || part.h <= 0) continue;
+        const SDL_Rect to{part.x + dx, part.y + dy, part.w, part.h};
+        SDL_RenderCopy(r, from, &part, &to);
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(from, &mode);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    const SDL_Rect to{in.x + dx, in.y + dy, in.w, in.h};
+    SDL_RenderCopy(r, from, &in, &to);
+    SDL_SetTextureBlendMode(from, mode);
+    return true;
 }
 
 // Halves the sides `splits` times (the texture is mapped linearly, so the pieces

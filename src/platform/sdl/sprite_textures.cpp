@@ -29,7 +29,27 @@ SpriteTextures::~SpriteTextures() {
     for (auto& [key, e] : cache_) SDL_DestroyTexture(e.texture);
 }
 
-SDL_Texture* SpriteTextures::Upload(const uint8_t* rgba, int w, int h) {
+SDL_Rect FindOpaqueCore(const uint8_t* rgba, int w, int h) {
+    if (!rgba || w <= 0 || h <= 0) return {0, 0, 0, 0};
+    const auto opaque = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3] == 255; };
+    const auto rowOpaque = [&](int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    const int mx = w / 2, my = h / 2;
+    if (!opaque(mx, my)) return {0, 0, 0, 0};
+    int x0 = mx, x1 = mx + 1;
+    while (x0 > 0 && opaque(x0 - 1, my)) --x0;
+    while (x1 < w && opaque(x1, my)) ++x1;
+    int y0 = my, y1 = my + 1;
+    while (y0 > 0 && rowOpaque(y0 - 1, x0, x1)) --y0;
+    while (y1 < h && rowOpaque(y1, x0, x1)) ++y1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Texture* SpriteTextures::Upload(const uint8_t* rgba, int w, int h, SDL_Rect& core) {
+    core = FindOpaqueCore(rgba, w, h);
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     SDL_UpdateTexture(t, nullptr, rgba, w * 4);
@@ -71,19 +91,17 @@ SDL_Texture* SpriteTextures::GetExact(const Sprite& sprite, int w, int h) {
                                                            32, sprite.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* t = nullptr;
+    SDL_Rect core{0, 0, 0, 0};
     if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0) {
         std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
         for (int y = 0; y < h; ++y)
             std::copy_n(static_cast<const uint8_t*>(to->pixels) + static_cast<size_t>(y) * static_cast<size_t>(to->pitch),
                         static_cast<size_t>(w) * 4, pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4);
-        t = Upload(pixels.data(), w, h);
+        t = Upload(pixels.data(), w, h, core);
     }
     if (from) SDL_FreeSurface(from);
     if (to) SDL_FreeSurface(to);
-    if (t) {
-        cache_[key] = Entry{t, frame_};
-        own_.insert(t);
-    }
+    Keep(key, t, core);
     return t;
 }
 
@@ -93,18 +111,27 @@ SDL_Texture* SpriteTextures::Make(const Key& key, const Sprite& sprite) {
         return it->second.texture;
     }
     SDL_Texture* t = nullptr;
+    SDL_Rect core{0, 0, 0, 0};
     if (sprite.shape == Sprite::Shape::Image) {
-        t = Upload(sprite.rgba.data(), sprite.width, sprite.height);
+        t = Upload(sprite.rgba.data(), sprite.width, sprite.height, core);
     } else {
         std::vector<uint8_t> pixels;
         RasterizeShape(sprite.shape, sprite.cornerRadius, std::get<1>(key), std::get<2>(key), pixels);
-        t = Upload(pixels.data(), std::get<1>(key), std::get<2>(key));
+        t = Upload(pixels.data(), std::get<1>(key), std::get<2>(key), core);
     }
-    if (t) {
-        cache_[key] = Entry{t, frame_};
-        own_.insert(t);
-    }
+    Keep(key, t, core);
     return t;
+}
+
+void SpriteTextures::Keep(const Key& key, SDL_Texture* texture, const SDL_Rect& core) {
+    if (!texture) return;
+    cache_[key] = Entry{texture, frame_};
+    own_[texture] = core;
+}
+
+SDL_Rect SpriteTextures::OpaqueCore(SDL_Texture* texture) const {
+    const auto it = own_.find(texture);
+    return it == own_.end() ? SDL_Rect{0, 0, 0, 0} : it->second;
 }
 
 void SpriteTextures::EndFrame() {

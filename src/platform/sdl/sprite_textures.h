@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <utility>
 #include <tuple>
 
@@ -35,6 +34,11 @@ public:
     // texture not made here. A copy goes with its texture, after many frames
     // unused, or when the copies are at their bound.
     SDL_Texture* Tinted(SDL_Texture* texture, SDL_Color tint);
+    // The rectangle of `texture` (one of these) whose texels are all opaque,
+    // about its middle: a copy may set those pixels without blending, which
+    // gives the same colours many times faster. Empty for a texture not made
+    // here or with no such part worth it.
+    SDL_Rect OpaqueCore(SDL_Texture* texture) const;
     // Releases textures unused for many frames.
     void EndFrame();
     size_t size() const { return cache_.size(); }
@@ -51,18 +55,24 @@ private:
         SDL_Texture* copy = nullptr;
         uint64_t lastUsed = 0;
     };
-    SDL_Texture* Upload(const uint8_t* rgba, int w, int h);
+    SDL_Texture* Upload(const uint8_t* rgba, int w, int h, SDL_Rect& core);
+    void Keep(const Key& key, SDL_Texture* texture, const SDL_Rect& core);
     SDL_Texture* Make(const Key& key, const Sprite& sprite);
     SDL_Texture* MakeTinted(SDL_Texture* texture, SDL_Color tint);
     void Forget(SDL_Texture* texture);
     void DropTint(std::map<TintKey, Tint>::iterator it);
     SDL_Renderer* renderer_;
     std::map<Key, Entry> cache_;
-    std::set<SDL_Texture*> own_;
+    std::map<SDL_Texture*, SDL_Rect> own_;  // with each texture's opaque core
     std::map<TintKey, Tint> tints_;
     size_t tinted_ = 0;
     uint64_t frame_ = 0;
 };
+
+// The opaque rectangle about the middle of w x h RGBA texels: the widest run
+// of opaque texels through the middle row, grown up and down over the rows
+// that are opaque all along it. Empty when the middle texel is not opaque.
+SDL_Rect FindOpaqueCore(const uint8_t* rgba, int w, int h);
 
 // Size buckets in pixels for rasterising shapes.
 int ShapeBucket(float pixels);
