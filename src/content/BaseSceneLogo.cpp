@@ -7,7 +7,9 @@
 #include "content/PixelCanvas.h"
 #include "content/UiKit.h"
 #include "frame/GameScene_Logo.h"
+#include "platform/component.h"
 #include "platform/game_object.h"
+#include "platform/routine.h"
 #include "platform/transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -34,6 +36,22 @@ void Stroke(PixelCanvas& c, Vector2 a, Vector2 b, float width, Color colour) {
     c.FillCircle(a.x, a.y, width * 0.5f, colour);
     c.FillCircle(b.x, b.y, width * 0.5f, colour);
 }
+
+// The first frame shows nothing but the white cover the logo fades in from
+// (opaque until the fade starts), so the logo under it is put on show at that
+// frame's end: the window's first picture waits neither for the wordmark's
+// font nor for the logo's pictures, and the frames after it, still all but
+// white, take them on.
+class ShowAfterFirstFrame : public Component {
+protected:
+    void Start() override { StartCoroutine(Show()); }
+
+private:
+    Routine Show() {
+        co_await WaitForEndOfFrame();
+        for (int i = 0; i < transform()->childCount(); ++i) transform()->GetChild(i)->gameObject()->SetActive(true);
+    }
+};
 
 SpritePtr DrawEmblem() {
     PixelCanvas c(kEmblemPixels, kEmblemPixels);
@@ -74,6 +92,9 @@ void BuildLogoDisplay(GameScene_Logo& logo, Transform* parent) {
     word->GetComponent<Text>()->SetText("Lineclaim");
     GameObject* rule = UiKit::Node("Underline", ui->transform(), {0, -200}, {220, 10});
     UiKit::Rounded(rule, Theme::Accent, 5);
+
+    for (int i = 0; i < ui->transform()->childCount(); ++i) ui->transform()->GetChild(i)->gameObject()->SetActive(false);
+    ui->AddComponent<ShowAfterFirstFrame>();
 }
 
 }  // namespace lc

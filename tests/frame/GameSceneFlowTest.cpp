@@ -22,6 +22,7 @@
 #include "gamedata/GameInfo.h"
 #include "gamedata/GameTextManager.h"
 #include "platform/assets.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/resources_prefab.h"
@@ -121,7 +122,15 @@ protected:
 
 TEST_F(GameSceneFlowTest, AColdStartShowsTheLogoUnderWhiteAndReachesTheLobbyFadingInFromWhite) {
     GameSceneManager& manager = ColdStart();
-    frames.RunFrames(1);
+    // The first frame draws only the white: the logo under it comes on show at its end.
+    std::vector<bool> emblemDrawn;
+    Engine::SetRenderHook([&emblemDrawn] {
+        const GameObject* emblem = GameObject::Find("LogoImage");
+        emblemDrawn.push_back(emblem && emblem->activeInHierarchy());
+    });
+    frames.RunFrames(2);
+    Engine::SetRenderHook({});
+    EXPECT_EQ(emblemDrawn, (std::vector<bool>{false, true}));
     ASSERT_EQ(manager.eCurrentScene, eGameScene::GS_LOGO);
     auto* logo = static_cast<GameScene_Logo*>(manager.CurrentScene.Get());
     Ref<GameObject> logoUI = logo->LogoUI;
@@ -129,6 +138,7 @@ TEST_F(GameSceneFlowTest, AColdStartShowsTheLogoUnderWhiteAndReachesTheLobbyFadi
     EXPECT_EQ(manager.ePreScene, eGameScene::GS_NONE);
     EXPECT_GT(Cover().a, 0.95f);  // the first frame is all white
     EXPECT_EQ(Cover().r, 1.0f);
+    EXPECT_TRUE(logoUI->transform()->Find("LogoImage")->gameObject()->activeInHierarchy());
 
     frames.RunSeconds(0.75f - Time::time());
     EXPECT_NEAR(Cover().a, 0.5f, 0.03f);  // halfway through the 1.5 s fade-in
