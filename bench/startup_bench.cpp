@@ -5,8 +5,9 @@
 // BM_ColdStart: the ground a run stands on (data folder, device store, the
 // content registered), the base scene with AppInit's start-up sequence
 // (tables, GameInfo.Init, advertisements, sounds, game service), the first
-// frame (the logo under its white cover) and its first drawing offscreen at
-// 540x960, the fonts opened on the way. Every iteration is a start of its own in
+// frame (the white cover the logo fades in from) and its drawing offscreen at
+// 540x960 within the frame, as the window draws it, with whatever it opens on
+// the way. Every iteration is a start of its own in
 // a child process forked before anything of the game has run, so no cache
 // (fonts, tables, texts, pictures) is warm that a real start would find cold;
 // the files themselves are in the system's cache, as on a second launch.
@@ -16,7 +17,8 @@
 // Counters (milliseconds, mean of the iterations): ms the whole start (the
 // target is 30 or less on one core in a Release build), and its parts boot_ms
 // (PrepareBoot), appinit_ms (the base scene built, the start-up sequence
-// within), frame_ms (the first Engine::Frame) and draw_ms (the first drawing).
+// within), frame_ms (the first Engine::Frame less its drawing) and draw_ms (the
+// first drawing).
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -80,15 +82,22 @@ StartTimes StartOnce(const fs::path& saveDir) {
     if (!lc::BaseScene::Build()) return Fail(times, "the base scene is not registered");
     if (!lc::AppInit::StartupError().empty()) return Fail(times, lc::AppInit::StartupError());
     const auto t2 = std::chrono::steady_clock::now();
-    lc::Engine::Frame(1.0f / 120.0f);
-    const auto t3 = std::chrono::steady_clock::now();
+    // Drawn where the window draws it: within the frame, after its updates and
+    // before its end-of-frame routines.
     lc::OffscreenRenderer renderer;
-    if (!renderer.Render(kWidth, kHeight, error)) return Fail(times, error);
-    const auto t4 = std::chrono::steady_clock::now();
+    bool drawn = false;
+    lc::Engine::SetRenderHook([&] {
+        const auto d0 = std::chrono::steady_clock::now();
+        drawn = renderer.Render(kWidth, kHeight, error);
+        times.draw += Ms(d0, std::chrono::steady_clock::now());
+    });
+    lc::Engine::Frame(1.0f / 120.0f);
+    lc::Engine::SetRenderHook({});
+    const auto t3 = std::chrono::steady_clock::now();
+    if (!drawn) return Fail(times, error.empty() ? "the first frame drew nothing" : error);
     times.boot = Ms(t0, t1);
     times.appInit = Ms(t1, t2);
-    times.frame = Ms(t2, t3);
-    times.draw = Ms(t3, t4);
+    times.frame = Ms(t2, t3) - times.draw;
     times.ok = true;
     return times;
 }
