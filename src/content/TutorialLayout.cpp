@@ -36,11 +36,13 @@ constexpr Vector2 kBonusCount{470, 740};
 constexpr Vector2 kChallengeHeader{-40, 685};
 
 // Where the hint panels go: the title under the display, the others near the
-// bottom, above the tool bar, or near the top, below the title.
+// bottom, above the tool bar, or near the top, below the title. The closing
+// card comes once the result panel is up: it goes under the panel, whose top
+// edge the character stands on.
 constexpr Vector2 kTitle{0, 640};
 constexpr Vector2 kBottom{0, -650};
 constexpr Vector2 kUpper{0, 520};
-constexpr Vector2 kClosing{0, 740};
+constexpr Vector2 kClosing{0, -790};
 
 GameObject* Node(std::string name, Transform* parent, Vector2 at, Vector2 size = {0, 0}) {
     return UiKit::Node(std::move(name), parent, at, size);

@@ -17,7 +17,10 @@
 #include "content/Content.h"
 #include "frame/HeadlessRun.h"
 #include "gameplay/TutorialManager.h"
+#include "platform/game_object.h"
 #include "platform/time.h"
+#include "platform/transform.h"
+#include "platform/ui/rect_transform.h"
 #include "support/EngineFixture.h"
 #include "support/ShippedStages.h"
 #include "support/TutorialTaps.h"
@@ -99,6 +102,38 @@ TEST_F(TutorialRunTest, EachScriptShowsItsStepsInOrder) {
         ASSERT_TRUE(report.tutorial.has_value());
         EXPECT_EQ(report.tutorial->type, c.type);
         EXPECT_EQ(report.tutorial->steps, c.steps);
+    }
+}
+
+// The closing card shows over the victory panel: the character standing on the
+// panel must stay in sight beside it, in a left-to-right and a right-to-left
+// language.
+TEST_F(TutorialRunTest, TheClosingCardLeavesTheVictorysCharacterInSight) {
+    const auto bounds = [](const GameObject* go) {
+        const UiSpace space = RectTransform::ResolveObject(go);
+        return space.CanvasBounds();
+    };
+    for (const char* lang : {"en", "ar"}) {
+        SCOPED_TRACE(lang);
+        HeadlessOptions run = StageRun("Normal:0", Solution("Stage_Normal_01") + "wait 2.5\n");
+        run.lang = lang;
+        int checked = 0;
+        run.afterFrame = [&](float) {
+            const GameObject* card = GameObject::Find("PutIn");
+            const Transform* step = card ? card->transform()->Find("Step_5/Panel") : nullptr;
+            const GameObject* character = GameObject::Find("Ch_Transform");
+            if (!step || !step->gameObject()->activeInHierarchy() || !character || !character->activeInHierarchy())
+                return false;
+            const Rect a = bounds(step->gameObject()), b = bounds(character);
+            EXPECT_FALSE(a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax())
+                << "card " << a.x << "," << a.y << " .. " << a.xMax() << "," << a.yMax() << " over the character " << b.x
+                << "," << b.y << " .. " << b.xMax() << "," << b.yMax();
+            EXPECT_GE(a.y, 0.0f);  // on the screen
+            ++checked;
+            return true;
+        };
+        const HeadlessReport report = RunHeadless(run);
+        EXPECT_GT(checked, 0) << "the card and the character were never shown together; " << report.error;
     }
 }
 
