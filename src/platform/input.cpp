@@ -40,10 +40,14 @@ void TouchTracker::FingerUp(int fingerId, Vector2 pos) {
     if (!(f->pos == pos)) f->moved = true;
     f->pos = pos;
     f->released = true;
+    f->releasedAt = ++events_;
 }
 
 void TouchTracker::FingerUp(int fingerId) {
-    if (Finger* f = Latest(fingerId)) f->released = true;
+    if (Finger* f = Latest(fingerId)) {
+        f->released = true;
+        f->releasedAt = ++events_;
+    }
 }
 
 void TouchTracker::CancelAll() {
@@ -58,21 +62,29 @@ bool TouchTracker::IsDown(int fingerId) const {
 
 InputState TouchTracker::Sample() {
     InputState s;
+    // A release before the pending back press is sampled first (a touch that
+    // begins now ends in the next sample): the back press waits. A release after
+    // it waits instead.
+    bool backWaits = false;
+    if (backAt_)
+        for (const auto& [id, f] : fingers_) backWaits |= f.released && !f.canceled && f.releasedAt < backAt_;
     std::vector<bool> drives;  // per touch: it may be the primary pointer
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         Finger& f = it->second;
+        const bool releaseWaits = backAt_ && f.released && f.releasedAt > backAt_;
+        const bool ends = f.released && !releaseWaits;
         Touch t;
         t.fingerId = it->first;
         t.position = f.pos;
         t.deltaPosition = f.began ? Vector2{} : f.pos - f.lastSampled;
         if (f.canceled) t.phase = TouchPhase::Canceled;
         else if (f.began) t.phase = TouchPhase::Began;  // a tap inside one frame still begins first
-        else if (f.released) t.phase = TouchPhase::Ended;
+        else if (ends) t.phase = TouchPhase::Ended;
         else if (f.moved) t.phase = TouchPhase::Moved;
         else t.phase = TouchPhase::Stationary;
         s.touches.push_back(t);
         drives.push_back(f.drivesPointer);
-        const bool gone = (f.released && !f.began) || f.canceled;
+        const bool gone = (ends && !f.began) || f.canceled;
         f.began = false;
         f.moved = false;
         f.lastSampled = f.pos;
@@ -105,8 +117,8 @@ InputState TouchTracker::Sample() {
     } else {
         s.pointerPosition = lastPointer_;
     }
-    s.backPressed = back_;
-    back_ = false;
+    s.backPressed = backAt_ && !backWaits;
+    if (s.backPressed) backAt_ = 0;
     s.keysDown = keys_;
     keys_ = 0;
     s.scrollDelta = scroll_;

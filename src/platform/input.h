@@ -43,7 +43,9 @@ struct InputState {
 // Turns finger down/move/up events into per-frame touch phases. A finger that
 // goes down again before its release was sampled (two quick taps in one frame)
 // waits: the old touch ends in the next sample and the new one begins in the
-// sample after, so no tap is lost.
+// sample after, so no tap is lost. A back press and a release that come in the
+// same frame are sampled in the order they came: the later one waits for the
+// next sample, so what the first one does cannot swallow the other.
 class TouchTracker {
 public:
     // A finger that does not drive the pointer (the mouse's emulated two-finger
@@ -53,7 +55,9 @@ public:
     void FingerUp(int fingerId, Vector2 pos);
     void FingerUp(int fingerId);
     void CancelAll();
-    void Back() { back_ = true; }
+    void Back() {
+        if (!backAt_) backAt_ = ++events_;
+    }
     void Key(KeyCode key) { keys_ |= 1u << static_cast<unsigned>(key); }
     void Scroll(Vector2 notches, Vector2 at) {
         scroll_ = scroll_ + notches;
@@ -72,6 +76,7 @@ private:
         bool canceled = false;
         bool moved = false;
         bool drivesPointer = true;
+        uint64_t releasedAt = 0;  // the event count at the release
     };
     // The finger's touch that events go to: the last one waiting, else the current one.
     Finger* Latest(int fingerId);
@@ -79,7 +84,8 @@ private:
 
     std::map<int, Finger> fingers_;
     std::map<int, std::deque<Finger>> waiting_;  // touches that begin once the current one has ended
-    bool back_ = false;
+    uint64_t events_ = 0;  // counts back presses and releases, to keep their order
+    uint64_t backAt_ = 0;  // the event count at the back press waiting to be sampled; 0: none
     uint32_t keys_ = 0;
     Vector2 scroll_;
     Vector2 scrollAt_;

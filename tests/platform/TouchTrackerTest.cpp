@@ -32,6 +32,7 @@ std::string Phases(TouchTracker& tracker, int samples) {
         }
         out += letter;
         if (s.pointerDown) out += '+';
+        if (s.backPressed) out += 'K';
     }
     return out;
 }
@@ -84,6 +85,48 @@ TEST(TouchTracker, EventsFasterThanFramesAreAllSeen) {
         EXPECT_EQ(Phases(tracker, samples), c.phases)
             << c.name;
     }
+}
+
+// A back press ("K" after the sample that has it) and a release in one frame
+// are sampled in the order they came, whatever the frame holds besides.
+TEST(TouchTracker, ABackPressAndAReleaseInOneFrameKeepTheirOrder) {
+    const Vector2 a{10, 10}, b{50, 80};
+    const BurstCase cases[] = {
+        {"release, then back", [&](TouchTracker& t) { t.FingerUp(0, a); t.Back(); }, "E-K-"},
+        {"back, then release", [&](TouchTracker& t) { t.Back(); t.FingerUp(0, a); }, "SKE-"},
+        {"back, then a release that moved", [&](TouchTracker& t) { t.Back(); t.FingerUp(0, b); }, "MKE-"},
+        {"back alone", [&](TouchTracker& t) { t.Back(); }, "SKS"},
+        {"release, back, a whole tap",
+         [&](TouchTracker& t) {
+             t.FingerUp(0, a);
+             t.Back();
+             t.FingerDown(0, b);
+             t.FingerUp(0, b);
+         },
+         "EB+KE-"},  // the tap's press shows with the back press, its release after it
+        {"back, release, back: one press each side",
+         [&](TouchTracker& t) {
+             t.Back();
+             t.FingerUp(0, a);
+             t.Back();
+         },
+         "SKE-"},
+    };
+    for (const BurstCase& c : cases) {
+        TouchTracker tracker;
+        tracker.FingerDown(0, a);
+        ASSERT_EQ(Phases(tracker, 1), "B+");
+        c.beforeFirstSample(tracker);
+        const int samples =
+            static_cast<int>(std::count_if(c.phases.begin(), c.phases.end(), [](char x) { return x != '+' && x != 'K'; }));
+        EXPECT_EQ(Phases(tracker, samples), c.phases) << c.name;
+    }
+    // A tap begun and ended inside the frame of a later back press: down, up, then back.
+    TouchTracker tracker;
+    tracker.FingerDown(0, a);
+    tracker.FingerUp(0, a);
+    tracker.Back();
+    EXPECT_EQ(Phases(tracker, 4), "B+E-K-");
 }
 
 TEST(TouchTracker, AReleaseNotYetSampledIsKeptWhenTheFingerComesBack) {

@@ -160,6 +160,36 @@ TEST_F(LobbyTest, BackOnTheMainPageAsksBeforeTheGameQuits) {
     Application::ClearQuitRequest();
 }
 
+// A tap released and the back key pressed in one frame both count, in the
+// order they came: the tap opens the option page and the back key closes it, or
+// when the back key came first, it asks about quitting and the release then
+// falls on the question, not on the page below it.
+TEST_F(LobbyTest, ATapAndTheBackKeyInOneFrameBothCountInTheirOrder) {
+    LoadLobby(20);
+    const auto centre = [](const char* name) {
+        const UiSpace space = RectTransform::ResolveObject(GameObject::Find(name));
+        return space.canvas->CanvasToScreen(space.toCanvas.Apply(space.local.center()));
+    };
+    const Vector2 option = centre("Button_Option");
+    input.tracker().FingerDown(0, option);
+    driver.RunFrames(1);
+    input.tracker().FingerUp(0, option);
+    input.tracker().Back();
+    driver.RunFrames(1);
+    EXPECT_EQ(Lobby().GetLobbyType(), eLobbyType::Option);
+    driver.RunFrames(3);
+    EXPECT_EQ(Lobby().GetLobbyType(), eLobbyType::Main);
+    EXPECT_FALSE(Popups().IsOpen(eButton::GameExit));
+
+    input.tracker().FingerDown(0, option);
+    driver.RunFrames(1);
+    input.tracker().Back();
+    input.tracker().FingerUp(0, option);
+    driver.RunFrames(3);
+    EXPECT_TRUE(Popups().IsOpen(eButton::GameExit));
+    EXPECT_EQ(Lobby().GetLobbyType(), eLobbyType::Main);
+}
+
 TEST_F(LobbyTest, TheSoundSwitchesStartAsStoredAndStoreEachChange) {
     Info().SaveBGM(true);
     Info().SaveEffectSound(false);
