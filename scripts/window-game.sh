@@ -26,14 +26,6 @@ mkdir -p "$out"
 . "$here/window-lib.sh"
 open_game_window window-game "$build"
 
-px() { echo "$1" | awk '{ printf "%d", 270 + $1 * 64 }'; }
-py() { echo "$1" | awk '{ printf "%d", 480 - $1 * 64 }'; }
-sx() { echo "$1" | awk '{ printf "%d", $1 / 2 }'; }
-sy() { echo "$1" | awk '{ printf "%d", (1920 - $1) / 2 }'; }
-shot() {
-    xwd -id "$window" -silent >"$work/shot.xwd"
-    python3 "$here/xwd_to_png.py" "$work/shot.xwd" "$out/$1.png"
-}
 close_window() {
     python3 "$here/x11_close.py" "$window"
     i=0
@@ -50,21 +42,7 @@ closed=0
 while read -r verb a b c d e; do
     case "$verb" in
         wait) sleep "$a" ;;
-        tap)
-            if [ "$c" = px ]; then x=$(sx "$a"); y=$(sy "$b"); else x=$(px "$a"); y=$(py "$b"); fi
-            xdotool mousemove --window "$window" "$x" "$y" click 1 ;;
-        drag)
-            steps=12
-            xdotool mousemove --window "$window" "$(px "$a")" "$(py "$b")" mousedown 1
-            i=1
-            while [ "$i" -le "$steps" ]; do
-                x=$(echo "$a $c $i $steps" | awk '{ print $1 + ($2 - $1) * $3 / $4 }')
-                y=$(echo "$b $d $i $steps" | awk '{ print $1 + ($2 - $1) * $3 / $4 }')
-                sleep "$(echo "$e $steps" | awk '{ print $1 / $2 }')"
-                xdotool mousemove --window "$window" "$(px "$x")" "$(py "$y")"
-                i=$((i + 1))
-            done
-            xdotool mouseup 1 ;;
+        tap|drag) play_pointer "$verb" "$a" "$b" "$c" "$d" "$e" ;;
         key) xdotool key --window "$window" "$a" ;;
         '#shot') shot "$a" ;;
         close) close_window; closed=1; break ;;

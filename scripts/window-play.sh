@@ -24,18 +24,8 @@ after=${5:-6}
 here=$(dirname "$0")
 
 mkdir -p "$out"
-. "$(dirname "$0")/window-lib.sh"
+. "$here/window-lib.sh"
 open_game_window window-play "$build" --stage "$stage"
-
-px() { echo "$1" | awk '{ printf "%d", 270 + $1 * 64 }'; }
-py() { echo "$1" | awk '{ printf "%d", 480 - $1 * 64 }'; }
-# Screen pixels of the 1080x1920 reference screen (y up) in the 540x960 window.
-sx() { echo "$1" | awk '{ printf "%d", $1 / 2 }'; }
-sy() { echo "$1" | awk '{ printf "%d", (1920 - $1) / 2 }'; }
-shot() {
-    xwd -id "$window" -silent >"$work/shot.xwd"
-    python3 "$here/xwd_to_png.py" "$work/shot.xwd" "$out/$1.png"
-}
 
 xdotool mousemove --window "$window" 5 5
 sleep 0.5
@@ -45,21 +35,7 @@ played=0
 while read -r verb a b c d e; do
     case "$verb" in
         wait) sleep "$a" ;;
-        tap)
-            if [ "$c" = px ]; then x=$(sx "$a"); y=$(sy "$b"); else x=$(px "$a"); y=$(py "$b"); fi
-            xdotool mousemove --window "$window" "$x" "$y" click 1 ;;
-        drag)
-            steps=12
-            xdotool mousemove --window "$window" "$(px "$a")" "$(py "$b")" mousedown 1
-            i=1
-            while [ "$i" -le "$steps" ]; do
-                x=$(echo "$a $c $i $steps" | awk '{ print $1 + ($2 - $1) * $3 / $4 }')
-                y=$(echo "$b $d $i $steps" | awk '{ print $1 + ($2 - $1) * $3 / $4 }')
-                sleep "$(echo "$e $steps" | awk '{ print $1 / $2 }')"
-                xdotool mousemove --window "$window" "$(px "$x")" "$(py "$y")"
-                i=$((i + 1))
-            done
-            xdotool mouseup 1 ;;
+        tap|drag) play_pointer "$verb" "$a" "$b" "$c" "$d" "$e" ;;
         until-end)
             sleep "$after"
             if [ "$played" -eq 0 ]; then shot window; fi
