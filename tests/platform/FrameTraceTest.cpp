@@ -15,11 +15,13 @@ protected:
                      [] { return 1700000000.5; }};
     std::vector<std::string> lines;
 
-    // One frame from `at`: `logic` seconds of it outside the drawing, `draw` in it.
-    void Frame(double at, double logic, double draw) {
+    // One frame from `at`: `logic` seconds of it outside the drawing, `draw` in
+    // it, presenting a new picture unless `unchanged`.
+    void Frame(double at, double logic, double draw, bool unchanged = false) {
         trace.FrameBegan(at);
         trace.DrawBegan(at + logic);
-        trace.Presented(at + logic + draw);
+        if (unchanged) trace.Unchanged(at + logic + draw);
+        else trace.Presented(at + logic + draw);
         trace.FrameEnded(at + logic + draw);
     }
 };
@@ -38,11 +40,14 @@ TEST_F(FrameTraceTest, EverySecondReportsFramesAndTheirAverageLogicAndDrawTime) 
     for (int i = 0; i < 120; ++i) Frame(i / 120.0, 0.001, i == 7 ? 0.005 : 0.003);
     Frame(1.0, 0.001, 0.003);  // ends the second
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "trace: 121 frames in 1.00 s: logic 1.000 ms, draw 3.017 ms a frame, longest frame 6.00 ms\n");
-    // The next second counts afresh.
-    for (int i = 1; i <= 60; ++i) Frame(1.004 + i / 60.0, 0.002, 0.002);
+    EXPECT_EQ(lines[1],
+              "trace: 121 frames in 1.00 s (121 presented): logic 1.000 ms, draw 3.017 ms a frame, longest frame 6.00 ms\n");
+    // The next second counts afresh; a frame that found its picture unchanged
+    // still counts its check as drawing, but presented nothing.
+    for (int i = 1; i <= 60; ++i) Frame(1.004 + i / 60.0, 0.002, 0.002, i % 4 != 0);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2].rfind("trace: 60 frames in 1.00 s: logic 2.000 ms, draw 2.000 ms a frame", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2].rfind("trace: 60 frames in 1.00 s (15 presented): logic 2.000 ms, draw 2.000 ms a frame", 0), 0u)
+        << lines[2];
 }
 
 TEST(FrameTraceEnvironmentTest, IsOnOnlyWhenAskedFor) {

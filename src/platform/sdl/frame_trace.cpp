@@ -35,9 +35,9 @@ double ProcessAge() {
     return Seconds(CLOCK_BOOTTIME) - ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-std::string Format(const char* pattern, double a, double b = 0, double c = 0, double d = 0, double e = 0) {
+std::string Format(const char* pattern, double a, double b = 0, double c = 0, double d = 0, double e = 0, double f = 0) {
     char line[200];
-    std::snprintf(line, sizeof line, pattern, a, b, c, d, e);
+    std::snprintf(line, sizeof line, pattern, a, b, c, d, e, f);
     return line;
 }
 
@@ -65,8 +65,15 @@ void FrameTrace::FrameBegan(double now) {
 
 void FrameTrace::DrawBegan(double now) { drawStart_ = now; }
 
-void FrameTrace::Presented(double now) {
+void FrameTrace::Unchanged(double now) {
     if (inFrame_) frameDraw_ += now - drawStart_;
+}
+
+void FrameTrace::Presented(double now) {
+    if (inFrame_) {
+        frameDraw_ += now - drawStart_;
+        ++presents_;
+    }
     if (presented_) return;
     presented_ = true;
     output_(Format("trace: first frame presented %.1f ms after the process started (wall clock %.6f)\n",
@@ -86,10 +93,11 @@ void FrameTrace::FrameEnded(double now) {
 
 void FrameTrace::Report(double now) {
     const double n = frames_;
-    output_(Format("trace: %.0f frames in %.2f s: logic %.3f ms, draw %.3f ms a frame, longest frame %.2f ms\n", n,
-                   now - periodStart_, logic_ * 1e3 / n, draw_ * 1e3 / n, longest_ * 1e3));
+    output_(Format("trace: %.0f frames in %.2f s (%.0f presented): logic %.3f ms, draw %.3f ms a frame, longest frame %.2f ms\n",
+                   n, now - periodStart_, presents_, logic_ * 1e3 / n, draw_ * 1e3 / n, longest_ * 1e3));
     periodStart_ = now;
     frames_ = 0;
+    presents_ = 0;
     logic_ = draw_ = longest_ = 0;
 }
 

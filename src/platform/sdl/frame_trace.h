@@ -2,7 +2,8 @@
 // What the window loop costs, for LINECLAIM_TRACE=1: one line when the first
 // frame has been presented (how long after the process started, and the wall
 // clock then, for scripts that time the launch themselves), and one line a
-// second with the frames run and their logic and drawing time. Off, the loop
+// second with the frames run, how many of them presented a new picture, and
+// their logic and drawing time. Off, the loop
 // pays one test of a null pointer per frame.
 
 #include <functional>
@@ -27,6 +28,9 @@ public:
     // as the first presented frame.
     void FrameBegan(double now);
     void DrawBegan(double now);
+    // A drawing that found the picture unchanged and presented nothing; its
+    // time counts as drawing.
+    void Unchanged(double now);
     void Presented(double now);
     void FrameEnded(double now);
 
@@ -41,6 +45,7 @@ private:
     // The second being counted.
     double periodStart_ = -1;
     int frames_ = 0;
+    double presents_ = 0;
     double logic_ = 0, draw_ = 0, longest_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_mixer_backend.h"
+#include "platform/sdl/window_picture.h"
 #include "platform/time.h"
 
 namespace lc {
@@ -43,7 +45,7 @@ public:
 class WindowLoop {
 public:
     WindowLoop(SdlWindow& window, const std::function<bool()>& quitRequested)
-        : window_(window), quitRequested_(quitRequested), scene_(std::make_unique<SceneRenderer>(window.renderer())) {}
+        : window_(window), quitRequested_(quitRequested), picture_(std::make_unique<WindowPicture>(window.renderer(), SDL_GetWindowPixelFormat(window.window()))) {}
 
     void Run() {
         Input::SetSource(&input_);
@@ -67,9 +69,15 @@ public:
             if (trace_) trace_->FrameBegan(start);
             RunFrame(static_cast<float>(dt));
             if (trace_) trace_->FrameEnded(Now());
-            // Without a present to wait for, vsync paces nothing: timed waits do.
-            deadline = NextDeadline(deadline, start, vsync && presented_);
-            Pace(deadline);
+            // A present waits for the display under vsync, and the schedule goes
+            // on from there; without a present, vsync paces nothing: a timed
+            // wait, asleep until the frame is due, does.
+            if (vsync && presented_) {
+                deadline = Now();
+            } else {
+                deadline = NextDeadline(deadline, start);
+                Pace(deadline);
+            }
         }
         Engine::SetRenderHook({});
         Input::SetSource(nullptr);
@@ -80,13 +88,16 @@ private:
         presented_ = false;
         // A frame that shows what the window shows already is not drawn or
         // presented: the window keeps its picture (an expose asks for it again).
-        const bool force = redraw_;
+        const bool again = redraw_;
         redraw_ = false;
-        if (!force && !scene_->FrameChanged(Screen::width(), Screen::height())) return;
-        presented_ = true;
+        const Rect& a = window_.playArea();
+        const SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
         if (trace_) trace_->DrawBegan(Now());
-        window_.BeginFrame(SceneBackground());
-        scene_->Render(Screen::width(), Screen::height());
+        if (!picture_->Draw(area, SceneBackground(), again)) {
+            if (trace_) trace_->Unchanged(Now());
+            return;
+        }
+        presented_ = true;
         window_.Present();
         if (trace_) trace_->Presented(Now());
     }
@@ -111,9 +122,8 @@ private:
         }
     }
 
-    // When the frame must end; 0 when vsync already paces it.
-    double NextDeadline(double deadline, double start, bool vsync) const {
-        if (vsync) return 0;
+    // When the frame must end.
+    double NextDeadline(double deadline, double start) const {
         const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kFallbackFps;
         const double period = 1.0 / fps;
         // Deadlines advance by whole periods so the average rate is exact; a late
@@ -123,10 +133,10 @@ private:
     }
 
     void Pace(double deadline) {
-        if (deadline <= 0) return;
         const double wait = deadline - Now();
         if (wait <= 0.0005) return;
-        const auto ms = static_cast<Uint32>(wait * 1000.0);
+        // Rounded up: a frame woken before it is due would be one frame too many.
+        const auto ms = static_cast<Uint32>(std::ceil(wait * 1000.0));
         if (!window_.focused()) WaitForEvent(ms);  // an event ends the wait early
         else if (ms > 0) SDL_Delay(ms);
     }
@@ -154,11 +164,9 @@ private:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) background_ = false;
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) running_ = false;
                 break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                // The textures are gone with the device: start the caches afresh.
-                scene_ = std::make_unique<SceneRenderer>(window_.renderer());
-                break;
+            // Drawn whole again, with the caches afresh.
+            case SDL_RENDER_TARGETS_RESET: picture_->TargetsLost(); redraw_ = true; break;
+            case SDL_RENDER_DEVICE_RESET: picture_->DeviceLost(); redraw_ = true; break;
             default: break;
         }
         input_.Handle(e, window_);
@@ -166,7 +174,7 @@ private:
 
     SdlWindow& window_;
     const std::function<bool()>& quitRequested_;
-    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<WindowPicture> picture_;
     SdlInputSource input_;
     std::unique_ptr<FrameTrace> trace_ = FrameTrace::FromEnvironment();  // LINECLAIM_TRACE=1
     bool running_ = true;

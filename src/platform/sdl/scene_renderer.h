@@ -49,6 +49,8 @@ public:
     bool FrameChanged(int width, int height);
     // The target no longer holds the last frame: the next one is drawn whole.
     void ForgetPicture() { shownAny_ = false; }
+    // The last Render changed no pixel of a kept picture (what changed lay out of view).
+    bool leftPictureAsItWas() const { return leftAsItWas_; }
     const RenderStats& lastStats() const { return stats_; }
     TextTextures& texts() { return texts_; }
 
@@ -126,6 +128,7 @@ private:
     SDL_Color background_{0, 0, 0, 255};
     uint64_t signature_ = 0, shownSignature_ = 0;
     bool shownAny_ = false;
+    bool leftAsItWas_ = false;
     SpriteTextures sprites_;
     TextTextures texts_;
     DrawBatch batch_;

@@ -2,9 +2,9 @@
 // its picture (the offscreen surface). The recorded frame is matched with the
 // last one command by command: a drawing that changed, came or went damages the
 // pixels it reached and reaches; a shape layer damages what its upload changed.
-// Every drawing that reaches the damage is drawn again whole, so the damage
-// grows over the drawings it touches: clipped, the renderer's scaled copies
-// would land a texel off their unclipped selves.
+// In software every drawing that reaches the damage is drawn again whole, so
+// the damage grows over the drawings it touches: clipped, SDL's software
+// scaled copies would land a texel off their unclipped selves.
 
 #include "platform/sdl/scene_renderer.h"
 
@@ -19,7 +19,10 @@ constexpr int kMaxGrowth = 16;
 
 void SceneRenderer::DrawChanges() {
     screenDamage_.Clear();
-    const bool whole = !shownAny_ || frameKey_ != shownFrameKey_ || !MatchCommands() || !GrowOverTouched();
+    // Only the software renderer lands a scaled copy differently when clipped:
+    // a GPU's clip leaves every pixel as the unclipped drawing has it.
+    const bool whole = !shownAny_ || frameKey_ != shownFrameKey_ || !MatchCommands() || (exactTextures_ && !GrowOverTouched());
+    leftAsItWas_ = !whole && screenDamage_.rects().empty();
     if (whole) {
         list_.Draw(renderer_, batch_, layers_, stats_, nullptr);
     } else {

@@ -108,15 +108,6 @@ bool SdlWindow::ConfigurePacing(int targetFps) {
     return vsync_;
 }
 
-void SdlWindow::BeginFrame(SDL_Color background) {
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect r{static_cast<int>(area_.x), static_cast<int>(area_.y), static_cast<int>(area_.width),
-                     static_cast<int>(area_.height)};
-    SDL_RenderSetViewport(renderer_, &r);
-}
-
 void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
 
 bool SdlWindow::minimizedOrHidden() const {

@@ -45,9 +45,6 @@ public:
     bool ConfigurePacing(int targetFps);
     bool vsync() const { return vsync_; }
 
-    // Clears the whole window (the bands beside or above the play area show
-    // `background`) and limits drawing to the play area.
-    void BeginFrame(SDL_Color background);
     void Present();
     bool minimizedOrHidden() const;
     bool focused() const;

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/headless/offscreen_renderer.h"
+#include "platform/render.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/window_picture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui_text.h"
+#include "UiFixture.h"
+
+namespace lc {
+namespace {
+
+constexpr SDL_Color kScribble{255, 0, 255, 255};
+
+// A window drawn in software: the renderer's output is a surface, of the
+// offscreen renderer's format so the two blend alike, read back after a draw.
+class WindowPictureTest : public testing::UiTest {
+protected:
+    static constexpr int kW = 150, kH = 200;  // the play area is 112 x 200 between bands
+
+    void SetUp() override {
+        UiTest::SetUp();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(surface);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(renderer);
+        const Rect a = PlayAreaRect(kW, kH);
+        area = {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
+        Screen::SetSize(area.w, area.h);
+
+        GameObject* go = GameObject::Create("Main Camera");
+        go->SetTag("MainCamera");
+        go->transform()->SetPosition({0, 0, -10});
+        camera = go->AddComponent<Camera>();
+        camera->orthographicSize = 8;
+        camera->backgroundColor = Color{0.1f, 0.2f, 0.3f, 1};
+        quad = Quad({-3, -3}, {1, 2}, Color{0.9f, 0.5f, 0.1f, 1});
+        Transform* canvas = MakeCanvas()->transform();
+        box = MakeBox(canvas, "box", {-200, 500}, {300, 200});
+        box->GetComponent<Image>()->color = Color{0.2f, 0.8f, 0.4f, 0.7f};
+        GameObject* label = GameObject::Create("label", canvas);
+        label->AddComponent<RectTransform>()->sizeDelta = {800, 160};
+        label->GetComponent<RectTransform>()->anchoredPosition = {0, -600};
+        label->AddComponent<Text>()->SetText("Lineclaim 42");
+        label->GetComponent<Text>()->fontSize = 96;
+    }
+    void TearDown() override {
+        picture.reset();  // before its renderer
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        UiTest::TearDown();
+    }
+
+    static MeshRenderer* Quad(Vector2 lo, Vector2 hi, Color c) {
+        GameObject* go = GameObject::Create("quad");
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}};
+        mesh->triangles = {0, 1, 2, 0, 2, 3};
+        mesh->colors.assign(4, c);
+        go->AddComponent<MeshFilter>()->sharedMesh = mesh;
+        return go->AddComponent<MeshRenderer>();
+    }
+
+    bool Draw(bool again = false) { return picture->Draw(area, SceneBackground(), again); }
+
+    SDL_Color Output(int x, int y) const {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+        SDL_Color c{0, 0, 0, 255};
+        SDL_GetRGB(p, surface->format, &c.r, &c.g, &c.b);
+        return c;
+    }
+    static bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+    // How many pixels of the window differ from the offscreen picture of this
+    // moment (the bands must show the background); the first is told.
+    int Differences(std::string& first) const {
+        std::vector<uint8_t> want;
+        std::string error;
+        EXPECT_TRUE(RenderToPixels(area.w, area.h, want, error)) << error;
+        Screen::SetSize(area.w, area.h);
+        const SDL_Color bands = SceneBackground();
+        int differ = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+                SDL_Color w = bands;
+                if (inside) {
+                    const size_t i = (static_cast<size_t>(y - area.y) * static_cast<size_t>(area.w) + static_cast<size_t>(x - area.x)) * 4;
+                    w = {want[i], want[i + 1], want[i + 2], 255};
+                }
+                if (Same(Output(x, y), w)) continue;
+                if (differ++ == 0) first = "at " + std::to_string(x) + "," + std::to_string(y);
+            }
+        return differ;
+    }
+    void ExpectShowsOffscreenPicture() const {
+        std::string first;
+        EXPECT_EQ(Differences(first), 0) << first;
+    }
+    // Paints a corner of the kept picture that no change below reaches.
+    void ScribbleOnKeptPicture() const {
+        ASSERT_EQ(SDL_SetRenderTarget(renderer, picture->kept()), 0) << SDL_GetError();
+        SDL_SetRenderDrawColor(renderer, kScribble.r, kScribble.g, kScribble.b, 255);
+        const SDL_Rect corner{area.w - 6, area.h - 6, 6, 6};
+        SDL_RenderFillRect(renderer, &corner);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    SDL_Color OutputCorner() const { return Output(area.x + area.w - 3, area.y + area.h - 3); }
+    void MoveThings(int step) {
+        quad->transform()->SetPosition({0.25f * static_cast<float>(step), 0, 0});
+        box->GetComponent<RectTransform>()->anchoredPosition = {-200.0f + 30.0f * static_cast<float>(step), 500};
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Rect area{};
+    std::unique_ptr<WindowPicture> picture;
+    Camera* camera = nullptr;
+    MeshRenderer* quad = nullptr;
+    GameObject* box = nullptr;
+};
+
+// Through the kept picture, frame after frame of moving things: each shows what
+// the offscreen renderer draws of it, an unchanged frame presents nothing, and
+// a lost output (an expose) is filled from the kept picture again.
+TEST_F(WindowPictureTest, TheKeptPictureShowsWhatOffscreenShowsFrameAfterFrame) {
+    picture = std::make_unique<WindowPicture>(renderer, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(picture->keeps());
+    ASSERT_TRUE(Draw());
+    ExpectShowsOffscreenPicture();
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        MoveThings(step);
+        ASSERT_TRUE(Draw());
+        ExpectShowsOffscreenPicture();
+    }
+    EXPECT_FALSE(Draw()) << "nothing changed";
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kScribble.r, kScribble.g, kScribble.b));
+    EXPECT_TRUE(Draw(true));
+    ExpectShowsOffscreenPicture();
+}
+
+// A changed frame draws only where it changed; once the kept pixels are lost
+// (or the whole device), the next frame is drawn whole, changed or not.
+TEST_F(WindowPictureTest, AfterAResetTheNextFrameIsDrawnWhole) {
+    for (const bool device : {false, true}) {
+        SCOPED_TRACE(device ? "device reset" : "targets reset");
+        picture = std::make_unique<WindowPicture>(renderer, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(Draw());
+        ScribbleOnKeptPicture();
+        MoveThings(device ? 3 : 1);
+        ASSERT_TRUE(Draw());
+        EXPECT_TRUE(Same(OutputCorner(), kScribble)) << "a frame draws only its damage";
+
+        if (device) picture->DeviceLost();
+        else picture->TargetsLost();
+        EXPECT_TRUE(picture->keeps());
+        EXPECT_TRUE(Draw()) << "a lost picture is drawn again, though nothing moved";
+        ExpectShowsOffscreenPicture();
+        MoveThings(0);
+    }
+}
+
+// A renderer that cannot draw into a texture draws every changed frame whole
+// into its output, which shows what offscreen shows all the same.
+TEST_F(WindowPictureTest, WithoutAKeptPictureEveryChangedFrameIsDrawnWhole) {
+    picture = std::make_unique<WindowPicture>(renderer, SDL_PIXELFORMAT_RGBA32, false);
+    EXPECT_FALSE(picture->keeps());
+    EXPECT_EQ(picture->kept(), nullptr);
+    ASSERT_TRUE(Draw());
+    ExpectShowsOffscreenPicture();
+    EXPECT_FALSE(Draw());
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, kScribble.r, kScribble.g, kScribble.b));
+    MoveThings(2);
+    ASSERT_TRUE(Draw());
+    ExpectShowsOffscreenPicture();
+}
+
+// A new play area (the window resized, fullscreen) gets a kept picture of its
+// size, drawn whole.
+TEST_F(WindowPictureTest, ANewPlayAreaSizeIsDrawnWholeAtItsSize) {
+    picture = std::make_unique<WindowPicture>(renderer, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(Draw());
+    ScribbleOnKeptPicture();
+    int w = 0, h = 0;
+    area = {10, 20, 90, 160};
+    Screen::SetSize(area.w, area.h);
+    ASSERT_TRUE(Draw());
+    ASSERT_EQ(SDL_QueryTexture(picture->kept(), nullptr, nullptr, &w, &h), 0);
+    EXPECT_EQ(w, 90);
+    EXPECT_EQ(h, 160);
+    ExpectShowsOffscreenPicture();
+}
+
+}  // namespace
+}  // namespace lc
