@@ -17,7 +17,10 @@
 // worst_frame_ms (the heaviest frame from that one on, while the list pages
 // through all 15 groups a notch of the wheel at a time and every picture
 // is made), worst_logic_ms and worst_draw_ms (the heaviest logic and drawing
-// of any of those frames) and frames_over_budget. The target is every frame
+// of any of those frames) and frames_over_budget; rest_first_page_ms and
+// rest_last_page_ms (the median frame at rest on the first and the last page,
+// which should cost alike), moving_mean_ms and moving_max_ms (the frames while
+// the list moves). The target is every frame
 // within 8.3 ms (120 Hz), logic and drawing, in a Release build on one core.
 //
 // LINECLAIM_BENCH_FRAMES=FILE writes one line per measured frame to FILE:
@@ -33,6 +36,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "BenchStage.h"
 #include "content/Content.h"
@@ -261,6 +265,8 @@ struct Figures {
     double worstDraw = 0;
     int frames = 0;
     int overBudget = 0;       // frames over 8.3 ms
+    std::vector<double> restingFirst, restingLast;  // resting frames on the first and the last page
+    std::vector<double> moving;                     // frames while the list moves
 
     void Add(const FrameCost& c) {
         ++frames;
@@ -296,10 +302,14 @@ bool OpenAndPage(Figures& figures, std::string& error) {
     if (const char* path = std::getenv("LINECLAIM_BENCH_FRAMES")) dump = std::fopen(path, "w");
     int shown = 0;
     const char* phase = "moving";
+    const int lastPage = (kStages - 1) / lc::GameInfo::MAX_STAGECNT_ONEGROUP;
     auto measured = [&] {
         const FrameCost c = attempt.Frame();
         figures.Add(c);
         if (dump) std::fprintf(dump, "%d %s %.3f %.3f\n", shown + 1, phase, c.logic, c.draw);
+        if (phase[0] == 'm') figures.moving.push_back(c.Total());
+        else if (shown == 0) figures.restingFirst.push_back(c.Total());
+        else if (shown == lastPage) figures.restingLast.push_back(c.Total());
     };
     const int groups = (kStages - 1) / lc::GameInfo::MAX_STAGECNT_ONEGROUP + 1;
     for (int page = 0; page < groups; ++page) {
@@ -329,6 +339,18 @@ bool OpenAndPage(Figures& figures, std::string& error) {
     return true;
 }
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+
 void BM_StageSelectFirstOpen(benchmark::State& state) {
     lc::Debug::SetThreshold(lc::LogLevel::Exception);
     Figures all;
@@ -347,6 +369,9 @@ void BM_StageSelectFirstOpen(benchmark::State& state) {
         all.worstDraw = std::max(all.worstDraw, f.worstDraw);
         all.frames += f.frames;
         all.overBudget += f.overBudget;
+        all.restingFirst.insert(all.restingFirst.end(), f.restingFirst.begin(), f.restingFirst.end());
+        all.restingLast.insert(all.restingLast.end(), f.restingLast.begin(), f.restingLast.end());
+        all.moving.insert(all.moving.end(), f.moving.begin(), f.moving.end());
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["open_ms"] = open / n;
@@ -356,6 +381,12 @@ void BM_StageSelectFirstOpen(benchmark::State& state) {
     state.counters["worst_draw_ms"] = all.worstDraw;
     state.counters["frames"] = all.frames / n;
     state.counters["frames_over_budget"] = all.overBudget / n;
+    // A frame at rest costs the same on the last page as on the first: what
+    // lies on the pages away is not drawn.
+    state.counters["rest_first_page_ms"] = Median(all.restingFirst);
+    state.counters["rest_last_page_ms"] = Median(all.restingLast);
+    state.counters["moving_mean_ms"] = Mean(all.moving);
+    state.counters["moving_max_ms"] = all.moving.empty() ? 0 : *std::max_element(all.moving.begin(), all.moving.end());
 }
 // One attempt takes about a minute of drawing at 1080x1920; repetitions give the spread.
 BENCHMARK(BM_StageSelectFirstOpen)->Unit(benchmark::kMillisecond)->Iterations(1);

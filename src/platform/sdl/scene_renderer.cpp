@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/camera.h"
 #include "platform/game_object.h"
@@ -12,10 +14,31 @@
 namespace lc {
 namespace {
 
-void CollectFrom(const GameObject* go, std::vector<const GameObject*>& order) {
-    order.push_back(go);
-    for (Transform* child : go->transform()->children())
-        if (child->gameObject()->activeSelf() && !child->gameObject()->IsDestroyPending()) CollectFrom(child->gameObject(), order);
+// Which kind of world drawing a component is, if any. The walk asks it of every
+// component of every object, the UI's included, and nearly all are something
+// else: the answer for each class is worked out once.
+enum class WorldKind { None, Mesh, Sprite, Trail, Line, Particles };
+
+WorldKind KindOf(Component* c) {
+    struct Answer {
+        const std::type_info* type = nullptr;
+        WorldKind kind = WorldKind::None;
+    };
+    static Answer recent[64];
+    static std::unordered_map<const std::type_info*, WorldKind> known;
+    const std::type_info* type = &typeid(*c);
+    Answer& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+    if (slot.type == type) return slot.kind;
+    auto [it, fresh] = known.try_emplace(type, WorldKind::None);
+    if (fresh) {
+        if (dynamic_cast<MeshRenderer*>(c)) it->second = WorldKind::Mesh;
+        else if (dynamic_cast<SpriteRenderer*>(c)) it->second = WorldKind::Sprite;
+        else if (dynamic_cast<TrailRenderer*>(c)) it->second = WorldKind::Trail;
+        else if (dynamic_cast<LineRenderer*>(c)) it->second = WorldKind::Line;
+        else if (dynamic_cast<ParticleEffect*>(c)) it->second = WorldKind::Particles;
+    }
+    slot = {type, it->second};
+    return it->second;
 }
 
 }  // namespace
@@ -60,22 +83,36 @@ void SceneRenderer::Render(int width, int height) {
     shownAny_ = true;
 }
 
+void SceneRenderer::CollectWorldFrom(const GameObject* go, std::vector<WorldItem>& out) const {
+    // The depth (a walk up the parents) only for an object that draws.
+    bool haveZ = false;
+    float z = 0;
+    for (const auto& c : go->components()) {
+        if (!c->enabled()) continue;
+        Component* comp = c.get();
+        const WorldKind kind = KindOf(comp);
+        if (kind == WorldKind::None) continue;
+        if (!haveZ) z = go->transform()->position().z;
+        haveZ = true;
+        switch (kind) {
+            case WorldKind::Mesh: out.push_back({comp, Kind::Mesh, static_cast<MeshRenderer*>(comp)->sortingOrder, z}); break;
+            case WorldKind::Sprite: out.push_back({comp, Kind::Sprite, static_cast<SpriteRenderer*>(comp)->sortingOrder, z}); break;
+            case WorldKind::Trail: out.push_back({comp, Kind::Trail, static_cast<TrailRenderer*>(comp)->sortingOrder, z}); break;
+            case WorldKind::Line: out.push_back({comp, Kind::Line, static_cast<LineRenderer*>(comp)->sortingOrder, z}); break;
+            case WorldKind::Particles:
+                out.push_back({comp, Kind::Particles, static_cast<ParticleEffect*>(comp)->sortingOrder, z});
+                break;
+            case WorldKind::None: break;
+        }
+    }
+    for (Transform* child : go->transform()->children())
+        if (child->gameObject()->activeSelf() && !child->gameObject()->IsDestroyPending()) CollectWorldFrom(child->gameObject(), out);
+}
+
 void SceneRenderer::CollectWorld(std::vector<WorldItem>& out) const {
     out.clear();
-    std::vector<const GameObject*> order;
     for (GameObject* root : World::Current().RootObjectsInHierarchyOrder())
-        if (root->activeSelf() && !root->IsDestroyPending()) CollectFrom(root, order);
-    for (const GameObject* go : order)
-        for (const auto& c : go->components()) {
-            if (!c->enabled()) continue;
-            Component* comp = c.get();
-            const float z = go->transform()->position().z;
-            if (auto* m = dynamic_cast<MeshRenderer*>(comp)) out.push_back({comp, Kind::Mesh, m->sortingOrder, z});
-            else if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) out.push_back({comp, Kind::Sprite, s->sortingOrder, z});
-            else if (auto* t = dynamic_cast<TrailRenderer*>(comp)) out.push_back({comp, Kind::Trail, t->sortingOrder, z});
-            else if (auto* l = dynamic_cast<LineRenderer*>(comp)) out.push_back({comp, Kind::Line, l->sortingOrder, z});
-            else if (auto* p = dynamic_cast<ParticleEffect*>(comp)) out.push_back({comp, Kind::Particles, p->sortingOrder, z});
-        }
+        if (root->activeSelf() && !root->IsDestroyPending()) CollectWorldFrom(root, out);
     // Camera looks along +z: within one sorting order the farther object draws first.
     std::stable_sort(out.begin(), out.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

@@ -28,6 +28,7 @@ namespace lc {
 
 class Camera;
 class Component;
+class GameObject;
 
 // The main camera's background colour (black without a camera), under any
 // screen cover on show (a pop-up's dimming): what the bands around the play
@@ -83,6 +84,7 @@ private:
     bool GrowOverTouched();
     void DrawWorld(SDL_Color background);
     void CollectWorld(std::vector<WorldItem>& out) const;
+    void CollectWorldFrom(const GameObject* go, std::vector<WorldItem>& out) const;
     void DrawSprite(Component* spriteRenderer);
     void DrawParticles(Component* effect);
 

@@ -32,6 +32,25 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
+namespace {
+
+// Never destroyed: canvases of a world torn down at exit still leave it.
+std::vector<Canvas*>& Registry() {
+    static auto* all = new std::vector<Canvas*>;
+    return *all;
+}
+
+}  // namespace
+
+Canvas::Canvas() { Registry().push_back(this); }
+
+Canvas::~Canvas() {
+    std::vector<Canvas*>& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+
 void Canvas::Awake() { EventSystem::Ensure(); }
 
 Rect LetterboxRect(int outerWidth, int outerHeight, float aspect) {

@@ -3,6 +3,8 @@
 // portrait reference; the canvas scales them so the whole reference area fits
 // the screen, and widens or heightens itself to cover the rest of it.
 
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ui/rect.h"
@@ -29,6 +31,14 @@ public:
     Vector2 CanvasToScreen(Vector2 canvas) const;
     // True when no canvas sits above this one (nested canvases are part of their parent).
     bool isRootCanvas() const;
+
+    Canvas();
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    // Every canvas that exists, in no particular order: the UI's walks start
+    // from these instead of searching the whole hierarchy for them each frame.
+    static const std::vector<Canvas*>& All();
 
 protected:
     void Awake() override;

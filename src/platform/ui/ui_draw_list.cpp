@@ -8,19 +8,51 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui_text.h"
+#include "platform/world.h"
 
 namespace lc {
 namespace {
+
+// Pixels a drawing may land beyond its rectangle (snapped to whole pixels, a
+// texture a rounded size, filtering) plus those a clip rounded outward to
+// whole pixels shows beyond its own: only a drawing farther than this from its
+// clip can be left out without changing a pixel.
+constexpr float kCullMarginPixels = 4.0f;
+// A line of text is never wider than this many of its font sizes per byte of
+// its string, nor taller than that in all its lines: a bound of what text
+// shrunk no further than its limit may spill beyond its rectangle.
+constexpr float kTextReachPerByte = 1.5f;
 
 struct Context {
     UiSpace space;
     bool clipped = false;
     Rect clip;
+    float cullMargin = 0;  // canvas units
     float alpha = 1.0f;
     bool blocksRaycasts = true;
 };
 
+// Not on its way out (a component being destroyed is no longer found).
+bool Live(const Canvas* c) {
+    for (const Canvas* on : c->gameObject()->GetComponents<Canvas>())
+        if (on == c) return true;
+    return false;
+}
+
 void ApplyGroups(const GameObject* go, Context& ctx) {
+    // Most objects have none, and nearly all others one: a list of them is
+    // gathered only for more.
+    CanvasGroup* first = go->GetComponent<CanvasGroup>();
+    if (!first) return;
+    int count = 0;
+    for (const auto& c : go->components()) count += ComponentCast<CanvasGroup>(c.get()) ? 1 : 0;
+    if (count == 1) {
+        if (first->enabled()) {
+            ctx.alpha *= first->alpha;
+            ctx.blocksRaycasts = ctx.blocksRaycasts && first->blocksRaycasts;
+        }
+        return;
+    }
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
         ctx.alpha *= g->alpha;
@@ -28,14 +60,42 @@ void ApplyGroups(const GameObject* go, Context& ctx) {
     }
 }
 
+// Whether `bounds` (canvas units) lies so far outside the clip that nothing of
+// it can show: it is neither drawn nor hit.
+bool Outside(const Context& ctx, const Rect& bounds) {
+    if (!ctx.clipped) return false;
+    const float m = ctx.cullMargin;
+    return bounds.xMin() > ctx.clip.xMax() + m || bounds.xMax() < ctx.clip.xMin() - m ||
+           bounds.yMin() > ctx.clip.yMax() + m || bounds.yMax() < ctx.clip.yMin() - m;
+}
+
+Rect TextReach(const Text& text, const Rect& local) {
+    const float reach = static_cast<float>(text.text().size()) * static_cast<float>(std::max(text.fontSize, 0)) *
+                        kTextReachPerByte;
+    return Rect{local.x - reach, local.y - reach, local.width + 2 * reach, local.height + 2 * reach};
+}
+
 void Visit(const GameObject* go, Context ctx, std::vector<UiDrawItem>& out) {
     ApplyGroups(go, ctx);
+    // Under a clip, a drawing far outside it is left out of the list; its
+    // bounds are worked out only then.
+    bool haveBounds = false, outside = false;
     for (const auto& c : go->components()) {
         if (!c->enabled()) continue;
         UiDrawItem item{nullptr, nullptr, ctx.space, ctx.clipped, ctx.clip, ctx.alpha, ctx.blocksRaycasts};
-        if (auto* img = ComponentCast<Image>(c.get())) item.image = img;
-        else if (auto* txt = ComponentCast<Text>(c.get())) item.text = txt;
-        else continue;
+        if (auto* img = ComponentCast<Image>(c.get())) {
+            if (ctx.clipped) {
+                if (!haveBounds) outside = Outside(ctx, ctx.space.CanvasBounds());
+                haveBounds = true;
+                if (outside) continue;
+            }
+            item.image = img;
+        } else if (auto* txt = ComponentCast<Text>(c.get())) {
+            if (ctx.clipped && Outside(ctx, ctx.space.toCanvas.Bounds(TextReach(*txt, ctx.space.local)))) continue;
+            item.text = txt;
+        } else {
+            continue;
+        }
         out.push_back(item);
     }
     const RectMask2D* mask = go->GetComponent<RectMask2D>();
@@ -43,6 +103,8 @@ void Visit(const GameObject* go, Context ctx, std::vector<UiDrawItem>& out) {
         const Rect r = ctx.space.CanvasBounds();
         ctx.clip = ctx.clipped ? Rect::Intersect(ctx.clip, r) : r;
         ctx.clipped = true;
+        const float scale = ctx.space.canvas ? ctx.space.canvas->scaleFactor() : 1.0f;
+        ctx.cullMargin = kCullMarginPixels / (scale > 0 ? scale : 1.0f);
     }
     for (Transform* child : go->transform()->children()) {
         const GameObject* cgo = child->gameObject();
@@ -56,11 +118,32 @@ void Visit(const GameObject* go, Context ctx, std::vector<UiDrawItem>& out) {
 }  // namespace
 
 std::vector<Canvas*> RootCanvasesInDrawOrder() {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : GameObject::FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
+    // In hierarchy order first (the scenes' roots in order, then depth first),
+    // known by each canvas's path of sibling indices from its root.
+    struct Placed {
+        Canvas* canvas;
+        std::vector<size_t> path;
+    };
+    std::vector<Placed> placed;
+    std::vector<GameObject*> roots;
+    for (Canvas* c : Canvas::All()) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas() || !Live(c)) continue;
+        if (roots.empty()) roots = World::Current().RootObjectsInHierarchyOrder();
+        Placed p{c, {}};
+        const Transform* t = c->transform();
+        for (; t->parent(); t = t->parent()) p.path.push_back(static_cast<size_t>(t->GetSiblingIndex()));
+        const auto root = std::find(roots.begin(), roots.end(), t->gameObject());
+        if (root == roots.end()) continue;  // not in a loaded scene
+        p.path.push_back(static_cast<size_t>(root - roots.begin()));
+        std::reverse(p.path.begin(), p.path.end());
+        placed.push_back(std::move(p));
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.path < b.path; });
+    std::vector<Canvas*> out;
+    out.reserve(placed.size());
+    for (const Placed& p : placed) out.push_back(p.canvas);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
 }
 
 void CollectUiDrawList(std::vector<UiDrawItem>& out) {
