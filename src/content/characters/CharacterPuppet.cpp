@@ -17,6 +17,11 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kBlinkSeconds = 0.14f;
+// Idle, a character holds still and now and then plays its motion once through
+// (a fidget), each on its own beat: most frames show the same picture.
+constexpr float kFidgetRestSeconds = 7.0f;  // the shortest rest between two fidgets
+constexpr float kFidgetRestSpread = 4.0f;   // more rest, by the character's phase
+constexpr float kFirstFidgetSpread = 1.0f;  // the first comes this soon after it appears
 constexpr Color kSadTint{0.80f, 0.83f, 0.93f, 1.0f};
 
 struct Posture {
@@ -50,6 +55,18 @@ Posture Idle(IdleMotion kind, float t) {
     return m;
 }
 
+// One pass of an idle motion, from its rest back to it.
+float FidgetSeconds(IdleMotion kind) {
+    switch (kind) {
+        case IdleMotion::Bob: return 2.0f * kPi / 2.6f;
+        case IdleMotion::Sway: return kPi / 1.9f;  // to one side and back
+        case IdleMotion::Squish: return 2.0f * kPi / 3.0f;
+        case IdleMotion::Hop: return 1.7f * 0.4f;  // the hop and its landing
+        case IdleMotion::Float: return 2.0f * kPi / 1.5f;
+    }
+    return 0.0f;
+}
+
 Posture Happy(float t) {
     Posture m;
     const float u = Wrap(t, 0.62f);
@@ -81,9 +98,27 @@ void CharacterPuppet::SetPose(Pose pose) {
 }
 
 void CharacterPuppet::Start() {
+    appeared_ = Time::unscaledTime();
     Show(pose_);
     Move(Time::unscaledTime() + Phase);
 }
+
+float CharacterPuppet::FidgetTime(float now) const {
+    const float length = FidgetSeconds(Motion);
+    const float cycle = length + kFidgetRestSeconds + std::fmod(std::abs(Phase), kFidgetRestSpread);
+    const float since = now - appeared_ - std::fmod(std::abs(Phase), kFirstFidgetSpread);
+    if (since < 0.0f) return -1.0f;
+    const float k = std::floor(since / cycle);
+    const float into = since - k * cycle;
+    if (into >= length) return -1.0f;
+    // A sway rocks to one side, the next time to the other; a float tilts one
+    // way, then the other (its tilt has twice the period of its rise).
+    const bool halves = Motion == IdleMotion::Sway || Motion == IdleMotion::Float;
+    const bool otherWay = halves && std::fmod(k, 2.0f) >= 1.0f;
+    return otherWay ? into + length : into;
+}
+
+bool CharacterPuppet::resting() const { return pose_ == Pose::Idle && FidgetTime(Time::unscaledTime()) < 0.0f; }
 
 void CharacterPuppet::Update() {
     const float t = Time::unscaledTime() + Phase;
@@ -103,7 +138,10 @@ void CharacterPuppet::Show(Pose face) {
 void CharacterPuppet::Move(float t) {
     Transform* pivot = Pivot.Get();
     if (!pivot) return;
-    const Posture m = pose_ == Pose::Happy ? Happy(t) : pose_ == Pose::Sad ? Sad(t) : Idle(Motion, t);
+    Posture m;
+    if (pose_ == Pose::Happy) m = Happy(t);
+    else if (pose_ == Pose::Sad) m = Sad(t);
+    else m = Idle(Motion, std::max(FidgetTime(Time::unscaledTime()), 0.0f));
     pivot->SetLocalPosition({0.0f, PivotY + m.y, 0.0f});
     pivot->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, m.degrees));
     pivot->SetLocalScale({m.sx, m.sy, 1.0f});

@@ -1,7 +1,9 @@
 #pragma once
 // Brings a drawn character to life: its idle motion (bob, sway, squish, hop or
-// float), blinking, and the happy and sad poses of the result screens. Runs
-// on unscaled time, so a paused stage still shows its character breathing.
+// float) played now and then as a fidget, blinking, and the happy and sad
+// poses of the result screens. Between fidgets and blinks an idle character
+// holds still, so the screen it stands on is an unchanged picture. Runs on
+// unscaled time, so a paused stage still shows its character fidget.
 
 #include <array>
 
@@ -31,6 +33,8 @@ public:
     characters::Pose pose() const { return pose_; }
     // The face on show this frame.
     characters::Pose shownFace() const { return shown_; }
+    // Idle and between fidgets: the body holds its rest.
+    bool resting() const;
 
 protected:
     void Start() override;
@@ -39,6 +43,9 @@ protected:
 private:
     void Show(characters::Pose face);
     void Move(float t);
+    // Seconds into the idle motion of the fidget under way at `now`; negative at rest.
+    float FidgetTime(float now) const;
+    float appeared_ = 0.0f;  // unscaled time of Start
     characters::Pose pose_ = characters::Pose::Idle;
     characters::Pose shown_ = characters::Pose::Idle;
 };
