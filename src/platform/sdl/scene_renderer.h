@@ -22,6 +22,7 @@
 #include "platform/sdl/shape_layers.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/text_textures.h"
+#include "platform/sdl/ui_composites.h"
 #include "platform/ui/ui_draw_list.h"
 
 namespace lc {
@@ -113,12 +114,19 @@ private:
     // size keeps changing (a pop-up opening, a breathing character) is scaled
     // from the texture of the size it had, until it keeps a size again.
     SDL_Texture* ItemTexture(const void* key, const Sprite& sprite, float w, float h, bool& exact);
-    bool DrawImageExact(const UiDrawItem& item, SDL_Color color);
+    bool ImagePiece(const UiDrawItem& item, SDL_Color color, UiPiece& out, bool& nothing);
     void ForgetUnusedSizes();
     void DrawUi();
-    void DrawImage(const UiDrawItem& item);
+    void DrawImage(const UiDrawItem& item, bool triedExact);
     void DrawText(const UiDrawItem& item);
-    void SetClip(const UiDrawItem& item);
+    bool TextQuad(const UiDrawItem& item, TextTexture& tex, Vector2 (&p)[4], uint64_t& identity);
+    bool ClipPixels(const UiDrawItem& item, SDL_Rect& out);
+    // Upright copies texel for pixel, gathered into runs over an opaque one
+    // (ui_composites.h) on a software renderer that keeps its picture.
+    bool Piece(const UiDrawItem& item, UiPiece& out, bool& nothing);
+    void AddPiece(const UiPiece& piece);
+    void EmitPiece(const UiPiece& piece, const SDL_Rect* within);
+    void FlushRun();
     Vector2 CanvasToPixels(Vector2 canvas) const {
         return {canvas.x * uiScale_, static_cast<float>(view_.height) - canvas.y * uiScale_};
     }
@@ -133,6 +141,9 @@ private:
     bool leftAsItWas_ = false;
     SpriteTextures sprites_;
     TextTextures texts_;
+    UiComposites composites_;
+    std::vector<UiPiece> run_;
+    SDL_Rect runCore_{0, 0, 0, 0};
     DrawBatch batch_;
     DisplayList list_;
     struct HeldSize {

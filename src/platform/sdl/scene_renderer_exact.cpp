@@ -59,7 +59,9 @@ void SceneRenderer::ForgetUnusedSizes() {
 
 // An upright image drawn at its texture's size, placed on whole pixels, with a
 // side fill cut at a whole pixel: the renderer copies it texel for pixel.
-bool SceneRenderer::DrawImageExact(const UiDrawItem& item, SDL_Color color) {
+// `nothing`: a fill that shows none of it.
+bool SceneRenderer::ImagePiece(const UiDrawItem& item, SDL_Color color, UiPiece& out, bool& nothing) {
+    nothing = false;
     const Image& img = *item.image;
     const Affine2& m = item.space.toCanvas;
     if (m.b != 0.0f || m.c != 0.0f || m.a <= 0.0f || m.d <= 0.0f) return false;  // turned or mirrored
@@ -97,12 +99,20 @@ bool SceneRenderer::DrawImageExact(const UiDrawItem& item, SDL_Color color) {
                 v0 = 1.0f - shown / static_cast<float>(H);
             }
         }
-        if (x1 <= x0 || y1 <= y0) return true;  // nothing of it shows
+        if (x1 <= x0 || y1 <= y0) {
+            nothing = true;
+            return true;
+        }
     }
-    list_.Begin(&img, tex, false, reinterpret_cast<uintptr_t>(img.sprite.get()));
-    const Vector2 p[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
-    const Vector2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    list_.AddQuad(p, color, uv);
+    out.key = &img;
+    out.texture = tex;
+    out.identity = reinterpret_cast<uintptr_t>(img.sprite.get());
+    out.dst = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    out.u0 = u0;
+    out.v0 = v0;
+    out.u1 = u1;
+    out.v1 = v1;
+    out.color = color;
     return true;
 }
 
