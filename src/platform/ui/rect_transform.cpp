@@ -68,8 +68,14 @@ UiSpace RectTransform::CanvasSpace(Canvas* canvas) {
 }
 
 UiSpace RectTransform::ResolveChild(const UiSpace& parent, const GameObject* obj) {
-    if (Canvas* c = obj->GetComponent<Canvas>(); c && c->isRootCanvas()) return CanvasSpace(c);
-    if (const RectTransform* rt = obj->GetComponent<RectTransform>()) return rt->ResolveInParent(parent);
+    return ResolveChild(parent, obj, true, true);
+}
+
+UiSpace RectTransform::ResolveChild(const UiSpace& parent, const GameObject* obj, bool mayHaveCanvas, bool mayHaveRect) {
+    if (mayHaveCanvas)
+        if (Canvas* c = obj->GetComponent<Canvas>(); c && c->isRootCanvas()) return CanvasSpace(c);
+    if (mayHaveRect)
+        if (const RectTransform* rt = obj->GetComponent<RectTransform>()) return rt->ResolveInParent(parent);
     // A plain object inside a UI tree covers its parent, moved and scaled by its Transform.
     const Vector3 lp = obj->transform()->localPosition();
     UiSpace out = parent;

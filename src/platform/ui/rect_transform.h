@@ -57,6 +57,9 @@ public:
     static UiSpace CanvasSpace(Canvas* canvas);
     // Resolves `obj` inside a parent that is already resolved (top-down walks).
     static UiSpace ResolveChild(const UiSpace& parent, const GameObject* obj);
+    // The same, for a walk that has read the object's components: false for one
+    // it found no canvas, or no RectTransform, on (true: look).
+    static UiSpace ResolveChild(const UiSpace& parent, const GameObject* obj, bool mayHaveCanvas, bool mayHaveRect);
     // Resolves any object of a UI tree, walking up to its canvas.
     static UiSpace ResolveObject(const GameObject* obj);
 

@@ -1,6 +1,9 @@
 #include "platform/ui/ui_draw_list.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/component_cast.h"
 #include "platform/game_object.h"
@@ -32,6 +35,39 @@ struct Context {
     bool blocksRaycasts = true;
 };
 
+// What a component is to the walk, worked out once for each class: the walk
+// reads every component of every object under the canvases, and most are
+// none of these.
+enum Role : unsigned { kImage = 1, kText = 2, kGroup = 4, kMask = 8, kCanvas = 16, kRect = 32 };
+
+unsigned RolesOf(Component* c) {
+    struct Answer {
+        const std::type_info* type = nullptr;
+        unsigned roles = 0;
+    };
+    static Answer recent[64];
+    static std::unordered_map<const std::type_info*, unsigned> known;
+    const std::type_info* type = &typeid(*c);
+    Answer& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) & 63];
+    if (slot.type == type) return slot.roles;
+    auto [it, fresh] = known.try_emplace(type, 0u);
+    if (fresh) {
+        it->second = (dynamic_cast<Image*>(c) ? kImage : 0u) | (dynamic_cast<Text*>(c) ? kText : 0u) |
+                     (dynamic_cast<CanvasGroup*>(c) ? kGroup : 0u) | (dynamic_cast<RectMask2D*>(c) ? kMask : 0u) |
+                     (dynamic_cast<Canvas*>(c) ? kCanvas : 0u) | (dynamic_cast<RectTransform*>(c) ? kRect : 0u);
+    }
+    slot = {type, it->second};
+    return it->second;
+}
+
+// Every role some component of `go` has; a component that is on its way out
+// still counts here, and the lookups that follow pass it by.
+unsigned RolesOnObject(const GameObject* go) {
+    unsigned roles = 0;
+    for (const auto& c : go->components()) roles |= RolesOf(c.get());
+    return roles;
+}
+
 // Not on its way out (a component being destroyed is no longer found).
 bool Live(const Canvas* c) {
     for (const Canvas* on : c->gameObject()->GetComponents<Canvas>())
@@ -60,13 +96,19 @@ void ApplyGroups(const GameObject* go, Context& ctx) {
     }
 }
 
-// Whether `bounds` (canvas units) lies so far outside the clip that nothing of
-// it can show: it is neither drawn nor hit.
-bool Outside(const Context& ctx, const Rect& bounds) {
+// Whether `local` mapped to the canvas lies so far outside the clip that
+// nothing of it can show: it is neither drawn nor hit. All four corners lie
+// beyond one edge (a corner that is not a number lies nowhere: kept).
+bool Outside(const Context& ctx, const Rect& local) {
     if (!ctx.clipped) return false;
-    const float m = ctx.cullMargin;
-    return bounds.xMin() > ctx.clip.xMax() + m || bounds.xMax() < ctx.clip.xMin() - m ||
-           bounds.yMin() > ctx.clip.yMax() + m || bounds.yMax() < ctx.clip.yMin() - m;
+    const Affine2& m = ctx.space.toCanvas;
+    const Vector2 p[4] = {m.Apply(local.min()), m.Apply({local.xMax(), local.y}), m.Apply(local.max()),
+                          m.Apply({local.x, local.yMax()})};
+    const float x0 = ctx.clip.xMin() - ctx.cullMargin, x1 = ctx.clip.xMax() + ctx.cullMargin;
+    const float y0 = ctx.clip.yMin() - ctx.cullMargin, y1 = ctx.clip.yMax() + ctx.cullMargin;
+    const auto all = [&](auto beyond) { return beyond(p[0]) && beyond(p[1]) && beyond(p[2]) && beyond(p[3]); };
+    return all([&](Vector2 q) { return q.x > x1; }) || all([&](Vector2 q) { return q.x < x0; }) ||
+           all([&](Vector2 q) { return q.y > y1; }) || all([&](Vector2 q) { return q.y < y0; });
 }
 
 Rect TextReach(const Text& text, const Rect& local) {
@@ -75,30 +117,34 @@ Rect TextReach(const Text& text, const Rect& local) {
     return Rect{local.x - reach, local.y - reach, local.width + 2 * reach, local.height + 2 * reach};
 }
 
-void Visit(const GameObject* go, Context ctx, std::vector<UiDrawItem>& out) {
-    ApplyGroups(go, ctx);
-    // Under a clip, a drawing far outside it is left out of the list; its
-    // bounds are worked out only then.
+// The object's images and texts, but under a clip those far outside it; their
+// bounds are worked out only then.
+void AddDrawings(const GameObject* go, const Context& ctx, std::vector<UiDrawItem>& out) {
     bool haveBounds = false, outside = false;
     for (const auto& c : go->components()) {
         if (!c->enabled()) continue;
         UiDrawItem item{nullptr, nullptr, ctx.space, ctx.clipped, ctx.clip, ctx.alpha, ctx.blocksRaycasts};
         if (auto* img = ComponentCast<Image>(c.get())) {
             if (ctx.clipped) {
-                if (!haveBounds) outside = Outside(ctx, ctx.space.CanvasBounds());
+                if (!haveBounds) outside = Outside(ctx, ctx.space.local);
                 haveBounds = true;
                 if (outside) continue;
             }
             item.image = img;
         } else if (auto* txt = ComponentCast<Text>(c.get())) {
-            if (ctx.clipped && Outside(ctx, ctx.space.toCanvas.Bounds(TextReach(*txt, ctx.space.local)))) continue;
+            if (ctx.clipped && Outside(ctx, TextReach(*txt, ctx.space.local))) continue;
             item.text = txt;
         } else {
             continue;
         }
         out.push_back(item);
     }
-    const RectMask2D* mask = go->GetComponent<RectMask2D>();
+}
+
+void Visit(const GameObject* go, unsigned roles, Context ctx, std::vector<UiDrawItem>& out) {
+    if (roles & kGroup) ApplyGroups(go, ctx);
+    if (roles & (kImage | kText)) AddDrawings(go, ctx, out);
+    const RectMask2D* mask = roles & kMask ? go->GetComponent<RectMask2D>() : nullptr;
     if (mask && mask->enabled()) {
         const Rect r = ctx.space.CanvasBounds();
         ctx.clip = ctx.clipped ? Rect::Intersect(ctx.clip, r) : r;
@@ -109,9 +155,10 @@ void Visit(const GameObject* go, Context ctx, std::vector<UiDrawItem>& out) {
     for (Transform* child : go->transform()->children()) {
         const GameObject* cgo = child->gameObject();
         if (!cgo->activeSelf() || cgo->IsDestroyPending()) continue;
+        const unsigned childRoles = RolesOnObject(cgo);
         Context next = ctx;
-        next.space = RectTransform::ResolveChild(ctx.space, cgo);
-        Visit(cgo, next, out);
+        next.space = RectTransform::ResolveChild(ctx.space, cgo, (childRoles & kCanvas) != 0, (childRoles & kRect) != 0);
+        Visit(cgo, childRoles, next, out);
     }
 }
 
@@ -153,7 +200,7 @@ void CollectUiDrawList(std::vector<UiDrawItem>& out) {
         ctx.space = RectTransform::CanvasSpace(canvas);
         // Groups above the canvas still fade it.
         for (Transform* p = canvas->transform()->parent(); p; p = p->parent()) ApplyGroups(p->gameObject(), ctx);
-        Visit(canvas->gameObject(), ctx, out);
+        Visit(canvas->gameObject(), RolesOnObject(canvas->gameObject()), ctx, out);
     }
 }
 
