@@ -3,9 +3,12 @@
 # built here) on a virtual X display, and prints a table:
 #   - exec to the first presented frame at 540x960 (median of RUNS launches of
 #     each, alternating), timed from the launch by this script;
-#   - resident memory and CPU with nothing on screen changing (the lobby, left
-#     alone for SECONDS), and resident memory after playing Normal:7 to its
-#     result in the window (now and peak);
+#   - resident memory and CPU of the lobby left alone for SECONDS once its
+#     opening has played (its characters fidget now and then, the promotion
+#     banner's picture plays), with the frames a second that presented a new
+#     picture; CPU of a stage left alone as it opens (Normal:12: nothing played, only
+#     the glow of its waiting dots moves); resident memory after playing
+#     Normal:7 to its result in the window (now and peak);
 #   - frames a second, logic and drawing time of the window at 1080x1920 while
 #     the dots of Normal:7 run (from the game's LINECLAIM_TRACE=1 lines).
 #
@@ -22,6 +25,7 @@ secs=${3:-10}
 here=$(cd "$(dirname "$0")" && pwd)
 game="$build/src/app/lineclaim"
 stage=Normal:7
+still=Normal:12
 moves="$here/../tests/solutions/Stage_Normal_08.script"
 [ -x "$game" ] || { echo "measure-window: no game at $game" >&2; exit 1; }
 font=$(fc-match -f '%{file}' 'Noto Sans CJK JP' 2>/dev/null || true)
@@ -74,6 +78,9 @@ first_frame() {
     cat "$work/$1.log" >&2
     exit 1
 }
+# Median of the frames a second that presented a new picture, from NAME's trace
+# lines after line FROM.
+presented() { tail -n +"$(($2 + 1))" "$work/$1.log" | sed -n 's/.* frames in .* s (\([0-9]*\) presented).*/\1/p' | median; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 rss_mib() { awk -v key="$1:" '$1 == key { printf "%.0f", $2 / 1024 }' "/proc/$pid/status"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
@@ -128,7 +135,11 @@ game_first=$(median <"$work/game.ms")
 minimal_first=$(median <"$work/minimal.ms")
 
 echo "measure-window: idle ($secs s each)" >&2
-game_window idle 540x960; sleep 5; game_idle=$(cores); game_idle_rss=$(rss_mib VmRSS); stop
+# The lobby's opening (the logo, the pages sliding in) is over after 8 s.
+game_window idle 540x960; sleep 8; from=$(wc -l <"$work/idle.log"); game_idle=$(cores); game_idle_rss=$(rss_mib VmRSS); stop
+game_idle_presents=$(presented idle "$from")
+game_window still 540x960 "$still"; sleep 4; from=$(wc -l <"$work/still.log"); game_still=$(cores); stop
+game_still_presents=$(presented still "$from")
 minimal_window midle 540 960; sleep 3; minimal_idle=$(cores); minimal_idle_rss=$(rss_mib VmRSS); stop
 minimal_window mfont 540 960 "$font"; sleep 3; minimal_font_rss=$(rss_mib VmRSS); stop
 
@@ -153,5 +164,6 @@ echo "|---|---|---|---|"
 echo "| exec → first presented frame, 540×960 (median of $runs) | $game_first ms | $minimal_first ms | $(ratio "$game_first" "$minimal_first") |"
 echo "| resident memory, lobby idle | $game_idle_rss MiB | $minimal_idle_rss MiB ($minimal_font_rss with SDL2_ttf and a CJK font) | $(ratio "$game_idle_rss" "$minimal_idle_rss") |"
 echo "| resident memory, $stage played in the window | $game_play_rss MiB ($game_play_peak peak) | $minimal_idle_rss MiB | $(ratio "$game_play_rss" "$minimal_idle_rss") |"
-echo "| CPU with nothing on screen changing ($secs s) | $game_idle cores | $minimal_idle cores | $(ratio "$game_idle" "$minimal_idle") |"
+echo "| CPU, lobby left alone ($secs s; $game_idle_presents new pictures a second) | $game_idle cores | $minimal_idle cores | $(ratio "$game_idle" "$minimal_idle") |"
+echo "| CPU, $still open and left alone ($secs s; $game_still_presents new pictures a second) | $game_still cores | $minimal_idle cores | $(ratio "$game_still" "$minimal_idle") |"
 echo "| window at 1080×1920 while dots run | $fps fps (logic $logic ms, draw $draw ms a frame) | — | — |"
