@@ -6,7 +6,8 @@
 #   - resident memory and CPU of the lobby left alone for SECONDS once its
 #     opening has played (its characters fidget now and then, the promotion
 #     banner's picture plays), with the frames a second that presented a new
-#     picture; CPU of a stage left alone as it opens (Normal:12: nothing played, only
+#     picture; CPU of the stage list left alone (nothing on it moves); CPU of
+#     a stage left alone as it opens (Normal:12: nothing played, only
 #     the glow of its waiting dots moves); resident memory after playing
 #     Normal:7 to its result in the window (now and peak);
 #   - frames a second, logic and drawing time of the window at 1080x1920 while
@@ -138,6 +139,11 @@ echo "measure-window: idle ($secs s each)" >&2
 # The lobby's opening (the logo, the pages sliding in) is over after 8 s.
 game_window idle 540x960; sleep 8; from=$(wc -l <"$work/idle.log"); game_idle=$(cores); game_idle_rss=$(rss_mib VmRSS); stop
 game_idle_presents=$(presented idle "$from")
+# The stage list (Play pressed): nothing on it moves once its pages have slid in.
+game_window list 540x960; sleep 8
+xdotool mousemove --window "$(xdotool search --pid "$pid" | head -n 1)" 270 590 click 1
+sleep 4; from=$(wc -l <"$work/list.log"); game_list=$(cores); stop
+game_list_presents=$(presented list "$from")
 game_window still 540x960 "$still"; sleep 4; from=$(wc -l <"$work/still.log"); game_still=$(cores); stop
 game_still_presents=$(presented still "$from")
 minimal_window midle 540 960; sleep 3; minimal_idle=$(cores); minimal_idle_rss=$(rss_mib VmRSS); stop
@@ -165,5 +171,6 @@ echo "| exec → first presented frame, 540×960 (median of $runs) | $game_first
 echo "| resident memory, lobby idle | $game_idle_rss MiB | $minimal_idle_rss MiB ($minimal_font_rss with SDL2_ttf and a CJK font) | $(ratio "$game_idle_rss" "$minimal_idle_rss") |"
 echo "| resident memory, $stage played in the window | $game_play_rss MiB ($game_play_peak peak) | $minimal_idle_rss MiB | $(ratio "$game_play_rss" "$minimal_idle_rss") |"
 echo "| CPU, lobby left alone ($secs s; $game_idle_presents new pictures a second) | $game_idle cores | $minimal_idle cores | $(ratio "$game_idle" "$minimal_idle") |"
+echo "| CPU, stage list left alone ($secs s; $game_list_presents new pictures a second) | $game_list cores | $minimal_idle cores | $(ratio "$game_list" "$minimal_idle") |"
 echo "| CPU, $still open and left alone ($secs s; $game_still_presents new pictures a second) | $game_still cores | $minimal_idle cores | $(ratio "$game_still" "$minimal_idle") |"
 echo "| window at 1080×1920 while dots run | $fps fps (logic $logic ms, draw $draw ms a frame) | — | — |"
