@@ -77,10 +77,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # Library packages come from dpkg-shlibdeps (dpkg-dev); the fonts are found at
-# run time by fontconfig and libcurl is loaded when the first download starts,
-# so they are named here.
+# run time by fontconfig, libcurl is loaded when the first download starts and
+# SDL_image when a screenshot is first written, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk, libcurl4 | libcurl4t64")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk, libcurl4 | libcurl4t64, libsdl2-image-2.0-0")
 # Links are opened with xdg-open; downloads verify certificates.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, ca-certificates")
 include(CPack)
