@@ -14,9 +14,12 @@ namespace {
 // move over, not with.
 constexpr long kMinCoreArea = 12000;
 constexpr long kMaxShareDivisor = 4;
-// Pixels of pictures made in one frame: a page of slots opening does not
-// make them all at once.
-constexpr long kBuildBudget = 1 << 19;
+// A quarter of the screen's pixels of pictures made in one frame: a page of
+// slots opening does not make them all at once.
+constexpr size_t kBuildShare = 4;
+// Frames a run must show the same before it gets a picture: a character's
+// idle pose held for a frame or two is not worth one.
+constexpr int kSteadyFrames = 2;
 constexpr uint64_t kUnusedFrames = 30;
 
 }  // namespace
@@ -83,10 +86,10 @@ SDL_Texture* UiComposites::Get(const std::vector<UiPiece>& run, const SDL_Rect& 
     Held& held = held_[run.front().key];
     held.lastUsed = frame_;
     if (held.texture && held.signature == signature && held.w == core.w && held.h == core.h) return held.texture;
-    const bool steady = held.seen == signature;
+    held.steady = held.seen == signature ? held.steady + 1 : 0;
     held.seen = signature;
-    const long pixels = static_cast<long>(core.w) * core.h;
-    if (!steady || builtPixels_ + pixels > kBuildBudget) return nullptr;
+    const size_t pixels = static_cast<size_t>(core.w) * static_cast<size_t>(core.h);
+    if (held.steady < kSteadyFrames || builtPixels_ + pixels > maxPixels_ / kScreensHeld / kBuildShare) return nullptr;
     if (!Draw(run, core, held)) return nullptr;
     builtPixels_ += pixels;
     held.signature = signature;

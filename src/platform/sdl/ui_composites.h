@@ -46,8 +46,8 @@ public:
     void Attach(SDL_Renderer* renderer, SpriteTextures* sprites, int w, int h);
     // The picture of `run` inside `core` (screen pixels, where the run's first
     // piece is opaque), or null: the run is drawn copy by copy this frame. A
-    // run gets one once it has shown the same for a frame, so what changes
-    // every frame is not drawn twice; a few are made a frame.
+    // run gets one once it has shown the same for a few frames, so what
+    // changes all the time is not drawn twice; a few are made a frame.
     SDL_Texture* Get(const std::vector<UiPiece>& run, const SDL_Rect& core, uint64_t signature);
     // Once a frame: pictures unused for a while go.
     void EndFrame();
@@ -64,6 +64,7 @@ private:
         int w = 0, h = 0;
         uint64_t signature = 0;  // of what it shows
         uint64_t seen = 0;       // the run's signature last frame
+        int steady = 0;          // frames it has kept that signature
         uint64_t lastUsed = 0;
     };
     bool Draw(const std::vector<UiPiece>& run, const SDL_Rect& core, Held& held);
@@ -75,7 +76,7 @@ private:
     SpriteTextures* sprites_ = nullptr;
     std::unordered_map<const void*, Held> held_;
     uint64_t frame_ = 0;
-    long builtPixels_ = 0;  // this frame
+    size_t builtPixels_ = 0;  // this frame
     size_t maxPixels_ = 0;
 };
 
