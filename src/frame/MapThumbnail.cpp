@@ -49,13 +49,17 @@ public:
         Grow(bx0, by0, bx1, by1);
         const Vector2 ab = b - a;
         const float len2 = ab.sqrMagnitude();
+        // Most of the box lies beyond the edge: those pixels are skipped before
+        // the square root (with a margin, so no pixel that gets cover is).
+        const float beyond2 = (radius + 0.5f) * (radius + 0.5f) * 1.001f;
         for (int y = by0; y <= by1; ++y)
             for (int x = bx0; x <= bx1; ++x) {
                 const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 const Vector2 ap = p - a;
                 const float t = len2 > 0.0f ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
-                const float d = (ap - ab * t).magnitude();
-                Mark(x, y, std::clamp(radius + 0.5f - d, 0.0f, 1.0f));
+                const float d2 = (ap - ab * t).sqrMagnitude();
+                if (d2 > beyond2) continue;
+                Mark(x, y, std::clamp(radius + 0.5f - std::sqrt(d2), 0.0f, 1.0f));
             }
     }
     // One of the sprite outlines in a square of side `side` centred on `at`,

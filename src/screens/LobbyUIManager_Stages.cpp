@@ -41,6 +41,13 @@ bool PressBegan() {
     return false;
 }
 
+// The pictures of the page a player looks at are made before those of pages away.
+void PreferPicturesOf(int group) {
+    const int first = group * kGroupSize;
+    const int end = std::min(GameInfo::Instance().GetNormalModeStageLength(), first + kGroupSize);
+    MapSpritesPoolManager::Instance()->PreferStages(first, end);
+}
+
 }  // namespace
 
 void LobbyUIManager::BindStageList() {
@@ -50,6 +57,7 @@ void LobbyUIManager::BindStageList() {
     GameInfo& info = GameInfo::Instance();
     const int saved = std::max(0, info.GetSaveLastSelectStagePage(eStageType::Normal));
     const int end = std::min(info.GetNormalModeStageLength(), (saved + 1) * kGroupSize);
+    PreferPicturesOf(saved);
     for (int idx = saved * kGroupSize; idx < end; ++idx) MapSpritesPoolManager::Instance()->RequestSprite(idx, nullptr);
     subscriptions_.Add(snap->CurrentPageObs.Subscribe([this](const int& page) {
         if (page == -1 || !SelectedToggleMark) return;
@@ -85,6 +93,7 @@ void LobbyUIManager::InitStageItemList(eStageType StageType, eStageViewType /*St
     // A page saved for a longer list (or a damaged value) opens the nearest page there is.
     const int page = std::clamp(info.GetSaveLastSelectStagePage(StageType), 0, std::max(0, groups - 1));
     CurrentSelectedGroup = ReservedSelectedGroup = page;
+    PreferPicturesOf(page);
     bFirstNormalView = true;
     bStageEnterAble = true;
     info.SaveLastSelectStagePage(StageType, page);
@@ -186,6 +195,7 @@ void LobbyUIManager::Snap(eStageType StageType, int PageIdx) {
     if (Toggle* toggle = PageToggle(SelectedToggleMark.Get(), PageIdx)) toggle->SetIsOn(true);
     GameInfo::Instance().SaveLastSelectStagePage(StageType, PageIdx);
     CurrentSelectedGroup = ReservedSelectedGroup = PageIdx;
+    PreferPicturesOf(PageIdx);
 }
 
 void LobbyUIManager::ShowGroupsBetween(int first, int last) {

@@ -124,7 +124,9 @@ TEST_F(MapSpritesPoolTest, APictureIsMadeOnceFromTheStagesMapAndAMissingMapIsTri
     EXPECT_EQ(pool->GetSprite(-1), nullptr);
 }
 
-TEST_F(MapSpritesPoolTest, RequestedPicturesArriveAFewAFrameInTheOrderAsked) {
+// A picture asked for takes two frames (read, then drawn), one picture at a
+// time; those of the preferred page go first, the rest in the order asked.
+TEST_F(MapSpritesPoolTest, RequestedPicturesArriveOneAtATimeThePreferredFirst) {
     std::vector<std::string> rows;
     for (int i = 0; i < 7; ++i)
         rows.push_back(std::to_string(i + 1) + ",1,0,0,Stage_Normal_0" + std::to_string(i + 1) + ",0,40,60,80,Icon,");
@@ -135,13 +137,22 @@ TEST_F(MapSpritesPoolTest, RequestedPicturesArriveAFewAFrameInTheOrderAsked) {
         images.push_back(GameObject::Create("Picture")->AddComponent<Image>());
         pool->RequestSprite(i, images.back());
     }
+    pool->PreferStages(5, 7);
     EXPECT_EQ(images[0]->sprite, nullptr);  // none drawn in the asking frame
     driver.RunFrames(1);
-    EXPECT_NE(images[2]->sprite, nullptr);
-    EXPECT_EQ(images[3]->sprite, nullptr);
+    EXPECT_EQ(images[5]->sprite, nullptr);  // read, not drawn yet
+    EXPECT_EQ(pool->PendingCount(), 7u);
+    driver.RunFrames(1);
+    EXPECT_NE(images[5]->sprite, nullptr);
     driver.RunFrames(2);
+    EXPECT_NE(images[6]->sprite, nullptr);
+    EXPECT_EQ(images[0]->sprite, nullptr);
+    driver.RunFrames(2);
+    EXPECT_NE(images[0]->sprite, nullptr);  // then the oldest
+    EXPECT_EQ(images[1]->sprite, nullptr);
+    driver.RunFrames(8);
     EXPECT_EQ(pool->PendingCount(), 0u);
-    EXPECT_EQ(images[6]->sprite, pool->GetSprite(6));
+    EXPECT_EQ(images[4]->sprite, pool->GetSprite(4));
     pool->RequestSprite(6, images[0]);  // made already: at once
     EXPECT_EQ(images[0]->sprite, images[6]->sprite);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,29 @@ TEST_F(SnapDragTest, ASlowDragPastHalfAPageSettlesOnTheNextPage) {
     Settle();
     EXPECT_NEAR(ContentX(), -1020.0f, 1.0f);
     EXPECT_FALSE(snap->bMoveing.Value());
+}
+
+// The glide ends exactly on the page and the list then holds still, to the
+// bit: a screen at rest gives the renderer no new picture to draw.
+TEST_F(SnapDragTest, AFlickArrivesExactlyOnThePageAndThenStaysStill) {
+    StartOn(0);
+    Drag(-120, 4);
+    ASSERT_EQ(snap->CurrentPage, 1);
+    int frames = 0;
+    while (ContentX() != -1020.0f && frames < 300) driver.RunFrames(1), ++frames;
+    EXPECT_LT(frames, 300) << "the content stopped at " << ContentX();
+    EXPECT_FALSE(snap->bMoveing.Value());
+    const Vector2 rest = snap->ContentRectTransform->anchoredPosition;
+    for (int i = 0; i < 30; ++i) {
+        driver.RunFrames(1);
+        const Vector2 now = snap->ContentRectTransform->anchoredPosition;
+        EXPECT_EQ(std::memcmp(&now, &rest, sizeof now), 0) << "frame " << i << " at rest moved to " << now.x;
+    }
+    // A step still eases out of the page as before.
+    input.tracker().Key(KeyCode::RightArrow);
+    driver.RunFrames(2);
+    EXPECT_LT(ContentX(), -1020.0f - 10.0f);
+    EXPECT_GT(ContentX(), -2040.0f + 10.0f);
 }
 
 TEST_F(SnapDragTest, ASlowDragShortOfHalfAPageReturnsToThePage) {

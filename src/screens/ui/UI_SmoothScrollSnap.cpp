@@ -164,8 +164,16 @@ void UI_SmoothScrollSnap::Update() {
     DesktopPaging();
     RectTransform* content = ContentRectTransform.Get();
     if (Dragging || !content) return;
-    const float x = Mathf::Lerp(content->anchoredPosition.x, static_cast<float>(DestPosX), Time::deltaTime() * SnapSpeed);
-    bMoveing.SetValue(std::fabs(static_cast<float>(DestPosX) - x) > 10.0f);
+    // The ease alone only ever halves the distance: close enough to be unseen,
+    // the content is put on its page, and a list at rest writes nothing more.
+    const float dest = static_cast<float>(DestPosX);
+    if (content->anchoredPosition.x == dest) {
+        bMoveing.SetValue(false);
+        return;
+    }
+    float x = Mathf::Lerp(content->anchoredPosition.x, dest, Time::deltaTime() * SnapSpeed);
+    if (std::fabs(dest - x) < kArriveUnits) x = dest;
+    bMoveing.SetValue(std::fabs(dest - x) > 10.0f);
     MoveContentX(x);
 }
 

@@ -33,6 +33,9 @@ class RectTransform;
 class UI_SmoothScrollSnap : public Component, public IDragHandler {
 public:
     static constexpr float kFlickSeconds = 0.15f;
+    // Closer than this (canvas units, a twentieth of a pixel at the reference
+    // size) the glide ends exactly on its page.
+    static constexpr float kArriveUnits = 0.05f;
 
     float SnapSpeed = 10.0f;
     Ref<RectTransform> ContentRectTransform;
