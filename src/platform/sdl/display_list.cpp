@@ -110,6 +110,10 @@ void DisplayList::SetClip(const SDL_Rect* clip) {
     clip_ = clip ? *clip : SDL_Rect{0, 0, 0, 0};
 }
 
+void DisplayList::SetCover(const SDL_Rect& cover) {
+    if (open_) commands_.back().cover = cover;
+}
+
 void DisplayList::Finish() { EndCommand(); }
 
 void DisplayList::EndCommand() {
@@ -127,6 +131,7 @@ void DisplayList::EndCommand() {
         c.bounds = Intersection(c.bounds, {0, 0, width_, height_});
         if (c.clipped) c.bounds = Intersection(c.bounds, c.clip);
     }
+    if (c.cover.w > 0) c.cover = Intersection(c.cover, c.bounds);  // the bounds hold the clip
     SignatureHash h;
     h.Add(c.signature);
     h.Add(c.texture);
@@ -139,7 +144,16 @@ void DisplayList::EndCommand() {
     c.signature = h.value();
 }
 
+size_t DisplayList::FirstShown(const SDL_Rect& area) const {
+    for (size_t i = commands_.size(); i-- > 0;)
+        if (commands_[i].cover.w > 0 && Contains(commands_[i].cover, area)) return i;
+    return 0;
+}
+
 void DisplayList::Draw(SDL_Renderer* r, DrawBatch& batch, ShapeLayers& layers, RenderStats& stats, const SDL_Rect* area) const {
+    // What an opaque drawing hides wholly (the background under a full-screen
+    // backdrop) is not drawn: those pixels would be set again.
+    const size_t first = FirstShown(area ? *area : SDL_Rect{0, 0, width_, height_});
     bool clipSet = false;
     SDL_Rect current{0, 0, 0, 0};
     const auto clipTo = [&](const SDL_Rect* want) {
@@ -150,7 +164,8 @@ void DisplayList::Draw(SDL_Renderer* r, DrawBatch& batch, ShapeLayers& layers, R
         if (want) current = *want;
         SDL_RenderSetClipRect(r, want);
     };
-    for (const DrawCommand& c : commands_) {
+    for (size_t i = first; i < commands_.size(); ++i) {
+        const DrawCommand& c = commands_[i];
         if (area && (c.bounds.w <= 0 || SDL_HasIntersection(&c.bounds, area) != SDL_TRUE)) continue;
         SDL_Rect clip{0, 0, 0, 0};
         if (c.clipped) clip = area ? Intersection(c.clip, *area) : c.clip;

@@ -31,6 +31,7 @@ struct DrawCommand {
     bool clipped = false;
     SDL_Rect clip{0, 0, 0, 0};
     SDL_Rect bounds{0, 0, 0, 0};  // pixels it may reach (w == 0: none)
+    SDL_Rect cover{0, 0, 0, 0};   // pixels it sets whatever lies under them (w == 0: none)
     uint64_t signature = 0;
 };
 
@@ -54,6 +55,10 @@ public:
     void AddQuad(const Vector2 (&p)[4], SDL_Color c);
     // The clip of the commands that follow (none: the whole frame).
     void SetClip(const SDL_Rect* clip);
+    // The pixels the open command sets opaque, whatever lies under them (an
+    // upright copy texel for pixel over its texture's opaque core): what came
+    // before it there is not drawn.
+    void SetCover(const SDL_Rect& cover);
 
     // Ends the last command: its bounds and signature.
     void Finish();
@@ -65,6 +70,8 @@ public:
 
 private:
     void EndCommand();
+    // The first command to draw inside `area`: the last one whose cover holds it.
+    size_t FirstShown(const SDL_Rect& area) const;
 
     int width_ = 0, height_ = 0;
     std::vector<SDL_Vertex> vertices_;
