@@ -165,6 +165,9 @@ fps=$(awk '{ print $2 / $5 }' "$work/big.seconds" | median | xargs printf '%.1f'
 logic=$(sed 's/.*logic \([0-9.]*\) ms.*/\1/' "$work/big.seconds" | median | xargs printf '%.2f')
 draw=$(sed 's/.*draw \([0-9.]*\) ms.*/\1/' "$work/big.seconds" | median | xargs printf '%.2f')
 
+drew=$(sed -n 's/^trace: drawing/drawing/p' "$work/idle.log" | head -n 1)
+echo "The game was $drew."
+echo
 echo "| what | Lineclaim | minimal SDL2 program | ratio |"
 echo "|---|---|---|---|"
 echo "| exec → first presented frame, 540×960 (median of $runs) | $game_first ms | $minimal_first ms | $(ratio "$game_first" "$minimal_first") |"

@@ -125,6 +125,8 @@ int RunWindowMode(const CommandLine& options, const char* executable) {
     window.width = options.width;
     window.height = options.height;
     window.fullscreen = options.fullscreen;
+    if (options.renderer == "gpu") window.renderer = WindowRenderer::Gpu;
+    if (options.renderer == "software") window.renderer = WindowRenderer::Software;
     const int status = RunWindowed(window);
     // Whatever screen the window was closed on: the screens go first (what they
     // store on the way out is written), then the device store is closed.

@@ -53,6 +53,7 @@ std::string CommandLineHelp() {
            "  --lang CODE                language (ko, en, ja, zh_CN, zh_TW, de, fr, es, pt, ru, it, id, th, tr, ar)\n"
            "  --seed N                   seed of the random source\n"
            "  --windowed WxH | --fullscreen\n"
+           "  --renderer gpu|software|auto  how the window draws (auto: software where OpenGL is a software rasterizer)\n"
            "  --help, --version\n"
            "files:\n"
            "  progress                   $XDG_DATA_HOME/lineclaim (default ~/.local/share/lineclaim)\n"
@@ -83,6 +84,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--json") o.json = true;
         else if (a == "--from-start") o.fromStart = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--renderer") {
+            if (need(i, a, o.renderer) && o.renderer != "gpu" && o.renderer != "software" && o.renderer != "auto")
+                r.error = "--renderer wants gpu, software or auto, not '" + o.renderer + "'";
+        }
         else if (a == "--update-content") { if (need(i, a, o.contentUrl)) o.mode = CommandLine::Mode::UpdateContent; }
         else if (a == "--yes") o.yes = true;
         else if (a == "--screenshot") { if (need(i, a, o.screenshotOut)) o.mode = CommandLine::Mode::Screenshot; }

@@ -20,6 +20,7 @@ struct CommandLine {
     int width = 0, height = 0;  // --size / --windowed
     bool json = false;
     bool fullscreen = false;
+    std::string renderer = "auto";  // --renderer gpu|software|auto
     std::string dataDir, saveDir, lang;
     std::string cloudDir;     // --cloud-dir: the folder standing for the cloud save
     std::optional<unsigned long long> seed;

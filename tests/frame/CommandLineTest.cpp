@@ -50,6 +50,15 @@ TEST(CommandLineTest, TheCloudFolderGoesWithEveryMode) {
     EXPECT_EQ(ParseCommandLine({"--cloud-dir"}).error, "--cloud-dir needs a value");
 }
 
+TEST(CommandLineTest, TheWindowsRendererIsAutoUnlessNamed) {
+    EXPECT_EQ(ParseCommandLine({}).options.renderer, "auto");
+    for (const char* name : {"gpu", "software", "auto"}) {
+        const CommandLineResult r = ParseCommandLine({"--renderer", name, "--windowed", "540x960"});
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.options.renderer, name);
+    }
+}
+
 TEST(CommandLineTest, BadArgumentsAreNamed) {
     struct Case {
         std::vector<std::string> args;
@@ -67,6 +76,7 @@ TEST(CommandLineTest, BadArgumentsAreNamed) {
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},
         {{"--update-content"}, "--update-content needs a value"},
         {{"--yes"}, "--yes goes with --update-content"},
+        {{"--renderer", "vulkan"}, "--renderer wants gpu, software or auto, not 'vulkan'"},
         {{"--lang", "xx"},
          "--lang: unknown language 'xx'; the languages are ko, ja, en, fr, it, de, es, zh_CN, zh_TW, id, pt, ru, th, "
          "tr, ar"},

@@ -33,6 +33,8 @@ public:
     void Unchanged(double now);
     void Presented(double now);
     void FrameEnded(double now);
+    // One line about the window (how it draws), written as it is.
+    void Note(const std::string& text) { output_("trace: " + text + "\n"); }
 
 private:
     void Report(double now);

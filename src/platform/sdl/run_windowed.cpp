@@ -17,6 +17,7 @@
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_mixer_backend.h"
+#include "platform/sdl/surface_picture.h"
 #include "platform/sdl/window_picture.h"
 #include "platform/time.h"
 
@@ -45,7 +46,15 @@ public:
 class WindowLoop {
 public:
     WindowLoop(SdlWindow& window, const std::function<bool()>& quitRequested)
-        : window_(window), quitRequested_(quitRequested), picture_(std::make_unique<WindowPicture>(window.renderer(), SDL_GetWindowPixelFormat(window.window()))) {}
+        : window_(window), quitRequested_(quitRequested) {
+        if (window.drawsToSurface()) {
+            surface_ = std::make_unique<SurfacePicture>(SurfacePicture::Output{
+                [this] { return window_.Surface(); }, [this](const std::vector<SDL_Rect>& r) { return window_.PresentRects(r); }});
+        } else {
+            MakeRendererPicture();
+        }
+        if (trace_) trace_->Note(Describe());
+    }
 
     void Run() {
         Input::SetSource(&input_);
@@ -93,6 +102,19 @@ private:
         const Rect& a = window_.playArea();
         const SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
         if (trace_) trace_->DrawBegan(Now());
+        if (surface_) {
+            const SurfacePicture::Result r = surface_->Draw(area, SceneBackground(), again);
+            if (r != SurfacePicture::Result::Failed) {
+                presented_ = r == SurfacePicture::Result::Presented;
+                if (trace_) {
+                    if (presented_) trace_->Presented(Now());
+                    else trace_->Unchanged(Now());
+                }
+                return;
+            }
+            if (!LeaveSurface()) return;
+        }
+        if (!picture_) return;
         if (!picture_->Draw(area, SceneBackground(), again)) {
             if (trace_) trace_->Unchanged(Now());
             return;
@@ -100,6 +122,33 @@ private:
         presented_ = true;
         window_.Present();
         if (trace_) trace_->Presented(Now());
+    }
+
+    void MakeRendererPicture() {
+        picture_ = std::make_unique<WindowPicture>(window_.renderer(), SDL_GetWindowPixelFormat(window_.window()));
+    }
+
+    // The window's surface failed: an SDL renderer draws from now on.
+    bool LeaveSurface() {
+        surface_.reset();
+        std::string error;
+        if (!window_.UseRenderer(error)) {
+            Debug::LogError("Window: " + error);
+            running_ = false;
+            return false;
+        }
+        Debug::LogWarning("Window: the window's surface failed; drawing through a renderer");
+        MakeRendererPicture();
+        return true;
+    }
+
+    std::string Describe() const {
+        std::string s = window_.drawsToSurface() ? "drawing in software into the window's surface" : "drawing through the renderer";
+        SDL_RendererInfo info{};
+        if (window_.renderer() && SDL_GetRendererInfo(window_.renderer(), &info) == 0 && info.name) s += std::string(" \"") + info.name + "\"";
+        if (!window_.glRenderer().empty()) s += " (OpenGL: " + window_.glRenderer() + ")";
+        if (window_.probeMs() > 0) s += ", probed in " + std::to_string(static_cast<int>(std::lround(window_.probeMs()))) + " ms";
+        return s;
     }
 
     // Like a phone app sent to the background, the game holds still while the
@@ -156,6 +205,7 @@ private:
             case SDL_QUIT: running_ = false; return;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                    if (surface_) surface_->SurfaceLost();
                     window_.UpdateLayout();
                     redraw_ = true;
                 }
@@ -165,8 +215,14 @@ private:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) running_ = false;
                 break;
             // Drawn whole again, with the caches afresh.
-            case SDL_RENDER_TARGETS_RESET: picture_->TargetsLost(); redraw_ = true; break;
-            case SDL_RENDER_DEVICE_RESET: picture_->DeviceLost(); redraw_ = true; break;
+            case SDL_RENDER_TARGETS_RESET:
+                if (picture_) picture_->TargetsLost();
+                redraw_ = true;
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                if (picture_) picture_->DeviceLost();
+                redraw_ = true;
+                break;
             default: break;
         }
         input_.Handle(e, window_);
@@ -174,7 +230,8 @@ private:
 
     SdlWindow& window_;
     const std::function<bool()>& quitRequested_;
-    std::unique_ptr<WindowPicture> picture_;
+    std::unique_ptr<WindowPicture> picture_;  // through the renderer
+    std::unique_ptr<SurfacePicture> surface_;  // or in software into the window's surface
     SdlInputSource input_;
     std::unique_ptr<FrameTrace> trace_ = FrameTrace::FromEnvironment();  // LINECLAIM_TRACE=1
     bool running_ = true;

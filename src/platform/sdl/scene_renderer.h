@@ -53,6 +53,10 @@ public:
     void ForgetPicture() { shownAny_ = false; }
     // The last Render changed no pixel of a kept picture (what changed lay out of view).
     bool leftPictureAsItWas() const { return leftAsItWas_; }
+    // Where the last Render on a kept picture drew, in its pixels; all of it
+    // when `lastDrewWhole()`.
+    bool lastDrewWhole() const { return drewWhole_; }
+    const std::vector<SDL_Rect>& lastDamage() const { return screenDamage_.rects(); }
     const RenderStats& lastStats() const { return stats_; }
     TextTextures& texts() { return texts_; }
 
@@ -139,6 +143,7 @@ private:
     uint64_t signature_ = 0, shownSignature_ = 0;
     bool shownAny_ = false;
     bool leftAsItWas_ = false;
+    bool drewWhole_ = true;
     SpriteTextures sprites_;
     TextTextures texts_;
     UiComposites composites_;

@@ -23,6 +23,7 @@ void SceneRenderer::DrawChanges() {
     // a GPU's clip leaves every pixel as the unclipped drawing has it.
     const bool whole = !shownAny_ || frameKey_ != shownFrameKey_ || !MatchCommands() || (exactTextures_ && !GrowOverTouched());
     leftAsItWas_ = !whole && screenDamage_.rects().empty();
+    drewWhole_ = whole;
     if (whole) {
         list_.Draw(renderer_, batch_, layers_, stats_, nullptr);
     } else {

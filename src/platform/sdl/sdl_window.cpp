@@ -5,6 +5,7 @@
 
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/sdl/gl_probe.h"
 #include "platform/sdl/window_size_file.h"
 #include "platform/ui/canvas.h"
 
@@ -66,6 +67,37 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    toSurface_ = ChooseSurface(options.renderer);
+    if (!toSurface_ && !renderer_ && !CreateRenderer(error)) return false;
+    UpdateLayout();
+    return true;
+}
+
+// Software into the window's surface when asked, or when the display's OpenGL
+// is itself a software rasterizer: remembered from an earlier start, else
+// read from the renderer made to find out (kept when it is a GPU's).
+bool SdlWindow::ChooseSurface(WindowRenderer choice) {
+    if (choice == WindowRenderer::Software) return Surface() != nullptr;
+    std::string known;
+    const bool remembered = remember_ && LoadGlRenderer(WindowSizeFile(), known);
+    if (choice == WindowRenderer::Auto && remembered && IsSoftwareRasterizer(known)) {
+        glRenderer_ = known;
+        if (Surface()) return true;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    std::string error;
+    if (!renderer_ && !CreateRenderer(error)) return choice == WindowRenderer::Auto && Surface() != nullptr;
+    glRenderer_ = GlRendererOf(renderer_);
+    probeMs_ = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (remember_ && !glRenderer_.empty() && (!remembered || known != glRenderer_) && !SaveGlRenderer(WindowSizeFile(), glRenderer_))
+        Debug::LogWarning("The display's renderer could not be noted");
+    if (choice != WindowRenderer::Auto || !IsSoftwareRasterizer(glRenderer_)) return false;
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    return Surface() != nullptr;
+}
+
+bool SdlWindow::CreateRenderer(std::string& error) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         Debug::LogWarning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
@@ -78,6 +110,23 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     SDL_RendererInfo info;
     vsyncCapable_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     vsync_ = vsyncCapable_;
+    return true;
+}
+
+SDL_Surface* SdlWindow::Surface() {
+    // X11's shared-memory image, not a texture of an OpenGL renderer that would
+    // copy the whole window again at every update (the environment may say otherwise).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_GetWindowSurface(window_);
+}
+
+bool SdlWindow::PresentRects(const std::vector<SDL_Rect>& rects) {
+    return SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
+}
+
+bool SdlWindow::UseRenderer(std::string& error) {
+    toSurface_ = false;
+    if (!renderer_ && !CreateRenderer(error)) return false;
     UpdateLayout();
     return true;
 }
@@ -85,7 +134,14 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
 void SdlWindow::UpdateLayout() {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
-    if (SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_) != 0) {
+    bool got = false;
+    if (renderer_) {
+        got = SDL_GetRendererOutputSize(renderer_, &pixelW_, &pixelH_) == 0;
+    } else {
+        SDL_GetWindowSizeInPixels(window_, &pixelW_, &pixelH_);
+        got = pixelW_ > 0 && pixelH_ > 0;
+    }
+    if (!got) {
         pixelW_ = w;
         pixelH_ = h;
     }
@@ -99,6 +155,7 @@ void SdlWindow::UpdateLayout() {
 }
 
 bool SdlWindow::ConfigurePacing(int targetFps) {
+    if (!renderer_) return vsync_ = false;  // the surface: timed waits
     SDL_DisplayMode mode{};
     int refresh = 60;
     if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refresh = mode.refresh_rate;
@@ -108,7 +165,9 @@ bool SdlWindow::ConfigurePacing(int targetFps) {
     return vsync_;
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::Present() {
+    if (renderer_) SDL_RenderPresent(renderer_);
+}
 
 bool SdlWindow::minimizedOrHidden() const {
     const Uint32 f = SDL_GetWindowFlags(window_);

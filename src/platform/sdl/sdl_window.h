@@ -6,10 +6,16 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/rect.h"
 
 namespace lc {
+
+// How the window draws: OpenGL (a GPU), SDL's software renderer into the
+// window's own surface, or (auto) software where OpenGL itself rasterises on
+// the CPU.
+enum class WindowRenderer { Auto, Gpu, Software };
 
 struct WindowOptions {
     std::string title = "Lineclaim";
@@ -17,6 +23,7 @@ struct WindowOptions {
     int height = 0;
     bool fullscreen = false;
     bool rememberSize = true;
+    WindowRenderer renderer = WindowRenderer::Auto;
 };
 
 class SdlWindow {
@@ -28,7 +35,20 @@ public:
 
     bool Open(const WindowOptions& options, std::string& error);
     SDL_Window* window() const { return window_; }
+    // Null while the window draws into its surface.
     SDL_Renderer* renderer() const { return renderer_; }
+    // Whether frames are drawn in software into the window's surface.
+    bool drawsToSurface() const { return toSurface_; }
+    // The window's surface (null when it cannot be had) and the present of
+    // some of its rectangles.
+    SDL_Surface* Surface();
+    bool PresentRects(const std::vector<SDL_Rect>& rects);
+    // Leaves the surface for an SDL renderer; false when none can be made.
+    bool UseRenderer(std::string& error);
+    // GL_RENDERER of this display as probed or remembered (empty: none known),
+    // and how long finding it out took at the start.
+    const std::string& glRenderer() const { return glRenderer_; }
+    double probeMs() const { return probeMs_; }
 
     // Recomputes the play area (after a resize) and updates Screen.
     void UpdateLayout();
@@ -51,6 +71,8 @@ public:
 
 private:
     void SaveSize() const;
+    bool CreateRenderer(std::string& error);
+    bool ChooseSurface(WindowRenderer choice);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Rect area_;
@@ -60,6 +82,9 @@ private:
     bool vsyncCapable_ = false;
     bool remember_ = true;
     bool fullscreen_ = false;
+    bool toSurface_ = false;
+    std::string glRenderer_;
+    double probeMs_ = 0;
 };
 
 }  // namespace lc

@@ -3,6 +3,7 @@
 // next start opens the window as the player left it.
 
 #include <filesystem>
+#include <string>
 
 namespace lc {
 
@@ -14,5 +15,12 @@ bool LoadWindowSize(const std::filesystem::path& file, int& width, int& height);
 // Written to a temporary file and moved into place; false when that fails.
 bool SaveWindowSize(const std::filesystem::path& file, int width, int height);
 std::filesystem::path WindowSizeFile();
+
+// The GL_RENDERER string of this machine's display, kept in the same file
+// ("gl_renderer=…") so that a start on a software rasterizer need not open
+// OpenGL to find out; false when none was kept. Saving either keeps the other's
+// lines as they are.
+bool LoadGlRenderer(const std::filesystem::path& file, std::string& glRenderer);
+bool SaveGlRenderer(const std::filesystem::path& file, const std::string& glRenderer);
 
 }  // namespace lc
