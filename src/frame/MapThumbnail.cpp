@@ -54,6 +54,8 @@ public:
         const float beyond2 = (radius + 0.5f) * (radius + 0.5f) * 1.001f;
         for (int y = by0; y <= by1; ++y)
             for (int x = bx0; x <= bx1; ++x) {
+                // The short pieces of a line overlap: a pixel already wholly covered stays so.
+                if (cover_[Index(x, y)] >= 1.0f) continue;
                 const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 const Vector2 ap = p - a;
                 const float t = len2 > 0.0f ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
