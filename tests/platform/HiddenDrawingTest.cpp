@@ -24,6 +24,18 @@ SpritePtr Shape(Sprite::Shape shape, float corner = 0.2f) {
     return s;
 }
 
+// A patterned picture, so that a copy landing a texel off shows.
+SpritePtr Stripes() {
+    auto s = std::make_shared<Sprite>();
+    s->shape = Sprite::Shape::Image;
+    s->width = s->height = 64;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            s->rgba.insert(s->rgba.end(), {static_cast<uint8_t>(x * 4), static_cast<uint8_t>((x + y) % 2 ? 200 : 40),
+                                           static_cast<uint8_t>(y * 4), 255});
+    return s;
+}
+
 class HiddenDrawingTest : public testing::UiTest {
 protected:
     void SetUp() override {
@@ -121,6 +133,31 @@ TEST_F(HiddenDrawingTest, AKeptPictureUnderACoveringBackdropShowsWhatAFreshRende
         } else {
             EXPECT_EQ(right, (std::vector<uint8_t>{255, 0, 0}));
         }
+    }
+}
+
+// A small drawing moving over a full-screen backdrop redraws only around
+// itself, the backdrop copied there alone: every frame shows what a fresh
+// renderer draws.
+TEST_F(HiddenDrawingTest, ASmallChangeOverABackdropShowsWhatAFreshRendererDraws) {
+    Backdrop(canvas, Stripes(), Color::white());
+    GameObject* badge = MakeBox(canvas, "badge", {0, 0}, {90, 90});
+    auto* img = badge->GetComponent<Image>();
+    img->sprite = Shape(Sprite::Shape::Circle);
+    img->color = Color(0.3f, 0.6f, 1.0f, 0.6f);
+    auto* rt = badge->GetComponent<RectTransform>();
+    OffscreenRenderer kept;
+    std::vector<uint8_t> shown, fresh;
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        // By whole pixels, by steps between them, and half off the screen.
+        rt->anchoredPosition = {frame < 4 ? 8.0f * static_cast<float>(frame) : 37.3f * static_cast<float>(frame),
+                                frame == 7 ? 950.0f : 0.0f};
+        Engine::Frame(0.02f);
+        if (!Render(kept, shown)) return;
+        OffscreenRenderer first;
+        if (!Render(first, fresh)) return;
+        ASSERT_EQ(shown, fresh);
     }
 }
 
