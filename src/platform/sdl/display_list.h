@@ -32,7 +32,6 @@ struct DrawCommand {
     SDL_Rect clip{0, 0, 0, 0};
     SDL_Rect bounds{0, 0, 0, 0};  // pixels it may reach (w == 0: none)
     SDL_Rect cover{0, 0, 0, 0};   // pixels it sets whatever lies under them (w == 0: none)
-    bool exact = false;           // a copy texel for pixel: clipped, it sets the pixels it sets unclipped
     uint64_t signature = 0;
 };
 
@@ -60,10 +59,6 @@ public:
     // upright copy texel for pixel over its texture's opaque core): what came
     // before it there is not drawn.
     void SetCover(const SDL_Rect& cover);
-    // The open command is an upright copy texel for pixel on whole pixels.
-    void MarkExact() {
-        if (open_) commands_.back().exact = true;
-    }
 
     // Ends the last command: its bounds and signature.
     void Finish();

@@ -72,8 +72,7 @@ bool SceneRenderer::GrowOverTouched() {
     for (int round = 0; round < kMaxGrowth; ++round) {
         bool grew = false;
         for (const DrawCommand& c : list_.commands()) {
-            // A copy texel for pixel lands the same clipped: the damage need not take it whole.
-            if (c.type != DrawCommand::Type::Triangles || c.bounds.w <= 0 || c.exact) continue;
+            if (c.type != DrawCommand::Type::Triangles || c.bounds.w <= 0) continue;
             for (const SDL_Rect& r : screenDamage_.rects())
                 if (SDL_HasIntersection(&c.bounds, &r) == SDL_TRUE && !Contains(r, c.bounds)) {
                     screenDamage_.Add(c.bounds, view_.width, view_.height);

@@ -140,7 +140,6 @@ void SceneRenderer::EmitPiece(const UiPiece& piece, const SDL_Rect* within) {
     const Vector2 p[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
     const Vector2 uv[4] = {{piece.u0, piece.v1}, {piece.u1, piece.v1}, {piece.u1, piece.v0}, {piece.u0, piece.v0}};
     list_.AddQuad(p, piece.color, uv);
-    list_.MarkExact();
     // At full alpha, a copy texel for pixel sets its texture's opaque core.
     if (piece.color.a == 255 && piece.u0 == 0.0f && piece.v0 == 0.0f && piece.u1 == 1.0f && piece.v1 == 1.0f) {
         const SDL_Rect core = sprites_.OpaqueCore(piece.texture);
