@@ -122,7 +122,7 @@ TEST_F(HeadlessShopTest, TheSocialLinkIsRecordedAndGrantsItsCharacter) {
                 opened = recording->opened;
         });
     ASSERT_FALSE(doc.is_null());
-    EXPECT_EQ(opened, std::vector<std::string>{"https://lineclaim.example.org/community"});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://lineclaim.io/community"});
     EXPECT_EQ(doc["equipped"], 17);
     EXPECT_NE(std::find(doc["owned"].begin(), doc["owned"].end(), 17), doc["owned"].end());
     EXPECT_EQ(dynamic_cast<RecordingLinkOpener*>(&Links::Current()), nullptr) << "the desktop's opener is back";
