@@ -35,6 +35,13 @@ SDL_Texture* SceneRenderer::ItemTexture(const void* key, const Sprite& sprite, f
     HeldSize& held = heldSizes_[key];
     if (held.sprite != &sprite || held.w == 0) {
         held = {&sprite, W, H, W, H, 0, frames_};
+    } else if (held.frame == frames_) {
+        // Asked again this frame (the exact copy declined, the drawing falls
+        // back to triangles, whose size may round a pixel apart): only the
+        // first ask of a frame counts, or the two would reset each other and
+        // the size never settle.
+        exact = exactTextures_ && held.w == W && held.h == H;
+        return sprites_.GetExact(sprite, held.w, held.h);
     } else {
         held.steady = held.askedW == W && held.askedH == H ? held.steady + 1 : 0;
         if ((held.w != W || held.h != H) && held.steady >= kSettleFrames) {  // settled at a new size
