@@ -13,7 +13,7 @@
 #include "platform/sdl/surface_picture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui_text.h"
-#include "UiFixture.h"
+#include "PictureSceneFixture.h"
 
 namespace lc {
 namespace {
@@ -23,28 +23,14 @@ using Result = SurfacePicture::Result;
 
 // A window's surface in the X11 window's format (not the picture's), with the
 // presents it was asked for recorded.
-class SurfacePictureTest : public testing::UiTest {
+class SurfacePictureTest : public testing::PictureSceneTest {
 protected:
     static constexpr int kW = 150, kH = 200;  // the play area is 112 x 200 between bands
 
     void SetUp() override {
         UiTest::SetUp();
         ASSERT_TRUE(MakeWindowSurface(kW, kH));
-        GameObject* go = GameObject::Create("Main Camera");
-        go->SetTag("MainCamera");
-        go->transform()->SetPosition({0, 0, -10});
-        camera = go->AddComponent<Camera>();
-        camera->orthographicSize = 8;
-        camera->backgroundColor = Color{0.1f, 0.2f, 0.3f, 1};
-        quad = Quad({-3, -3}, {1, 2}, Color{0.9f, 0.5f, 0.1f, 1});
-        Transform* canvas = MakeCanvas()->transform();
-        box = MakeBox(canvas, "box", {-200, 500}, {300, 200});
-        box->GetComponent<Image>()->color = Color{0.2f, 0.8f, 0.4f, 0.7f};
-        GameObject* label = GameObject::Create("label", canvas);
-        label->AddComponent<RectTransform>()->sizeDelta = {800, 160};
-        label->GetComponent<RectTransform>()->anchoredPosition = {0, -600};
-        label->AddComponent<Text>()->SetText("Lineclaim 42");
-        label->GetComponent<Text>()->fontSize = 96;
+        BuildScene();
         picture = std::make_unique<SurfacePicture>(SurfacePicture::Output{
             [this] {
                 ++surfacesGot;
@@ -70,25 +56,9 @@ protected:
         return surface != nullptr;
     }
 
-    static MeshRenderer* Quad(Vector2 lo, Vector2 hi, Color c) {
-        GameObject* go = GameObject::Create("quad");
-        auto mesh = std::make_shared<Mesh>();
-        mesh->vertices = {{lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}};
-        mesh->triangles = {0, 1, 2, 0, 2, 3};
-        mesh->colors.assign(4, c);
-        go->AddComponent<MeshFilter>()->sharedMesh = mesh;
-        return go->AddComponent<MeshRenderer>();
-    }
-
     Result Draw(bool again = false) { return picture->Draw(area, SceneBackground(), again); }
 
-    SDL_Color Output(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-        SDL_Color c{0, 0, 0, 255};
-        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface->format, &c.r, &c.g, &c.b);
-        return c;
-    }
-    static bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+    SDL_Color Output(int x, int y) const { return PixelOf(surface, x, y); }
 
     // The offscreen picture of this moment, at the play area's size.
     std::vector<uint8_t> Offscreen() const {
@@ -141,9 +111,6 @@ protected:
     std::vector<std::vector<SDL_Rect>> presents;
     int surfacesGot = 0;
     bool giveSurface = true, presentWorks = true;
-    Camera* camera = nullptr;
-    MeshRenderer* quad = nullptr;
-    GameObject* box = nullptr;
 };
 
 // Frame after frame of moving things the surface shows what offscreen draws;

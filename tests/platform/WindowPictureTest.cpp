@@ -13,7 +13,7 @@
 #include "platform/sdl/window_picture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui_text.h"
-#include "UiFixture.h"
+#include "PictureSceneFixture.h"
 
 namespace lc {
 namespace {
@@ -22,7 +22,7 @@ constexpr SDL_Color kScribble{255, 0, 255, 255};
 
 // A window drawn in software: the renderer's output is a surface, of the
 // offscreen renderer's format so the two blend alike, read back after a draw.
-class WindowPictureTest : public testing::UiTest {
+class WindowPictureTest : public testing::PictureSceneTest {
 protected:
     static constexpr int kW = 150, kH = 200;  // the play area is 112 x 200 between bands
 
@@ -36,21 +36,7 @@ protected:
         area = {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.width), static_cast<int>(a.height)};
         Screen::SetSize(area.w, area.h);
 
-        GameObject* go = GameObject::Create("Main Camera");
-        go->SetTag("MainCamera");
-        go->transform()->SetPosition({0, 0, -10});
-        camera = go->AddComponent<Camera>();
-        camera->orthographicSize = 8;
-        camera->backgroundColor = Color{0.1f, 0.2f, 0.3f, 1};
-        quad = Quad({-3, -3}, {1, 2}, Color{0.9f, 0.5f, 0.1f, 1});
-        Transform* canvas = MakeCanvas()->transform();
-        box = MakeBox(canvas, "box", {-200, 500}, {300, 200});
-        box->GetComponent<Image>()->color = Color{0.2f, 0.8f, 0.4f, 0.7f};
-        GameObject* label = GameObject::Create("label", canvas);
-        label->AddComponent<RectTransform>()->sizeDelta = {800, 160};
-        label->GetComponent<RectTransform>()->anchoredPosition = {0, -600};
-        label->AddComponent<Text>()->SetText("Lineclaim 42");
-        label->GetComponent<Text>()->fontSize = 96;
+        BuildScene();
     }
     void TearDown() override {
         picture.reset();  // before its renderer
@@ -59,26 +45,9 @@ protected:
         UiTest::TearDown();
     }
 
-    static MeshRenderer* Quad(Vector2 lo, Vector2 hi, Color c) {
-        GameObject* go = GameObject::Create("quad");
-        auto mesh = std::make_shared<Mesh>();
-        mesh->vertices = {{lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}};
-        mesh->triangles = {0, 1, 2, 0, 2, 3};
-        mesh->colors.assign(4, c);
-        go->AddComponent<MeshFilter>()->sharedMesh = mesh;
-        return go->AddComponent<MeshRenderer>();
-    }
-
     bool Draw(bool again = false) { return picture->Draw(area, SceneBackground(), again); }
 
-    SDL_Color Output(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-        const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
-        SDL_Color c{0, 0, 0, 255};
-        SDL_GetRGB(p, surface->format, &c.r, &c.g, &c.b);
-        return c;
-    }
-    static bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+    SDL_Color Output(int x, int y) const { return PixelOf(surface, x, y); }
 
     // How many pixels of the window differ from the offscreen picture of this
     // moment (the bands must show the background); the first is told.
@@ -124,9 +93,6 @@ protected:
     SDL_Renderer* renderer = nullptr;
     SDL_Rect area{};
     std::unique_ptr<WindowPicture> picture;
-    Camera* camera = nullptr;
-    MeshRenderer* quad = nullptr;
-    GameObject* box = nullptr;
 };
 
 // Through the kept picture, frame after frame of moving things: each shows what
