@@ -6,10 +6,14 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/camera.h"
 #include "platform/game_object.h"
+#include "platform/headless/offscreen_renderer.h"
 #include "platform/render.h"
+#include "platform/sdl/scene_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui_text.h"
 #include "UiFixture.h"
@@ -53,6 +57,33 @@ protected:
         return c;
     }
     static bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+    // How many pixels of `surface` differ from the offscreen picture of this
+    // moment drawn at `area` (the bands around it must show the background);
+    // the first is told.
+    static int Differences(const SDL_Surface* surface, const SDL_Rect& area, std::string& first) {
+        std::vector<uint8_t> want;
+        std::string error;
+        EXPECT_TRUE(RenderToPixels(area.w, area.h, want, error)) << error;
+        Screen::SetSize(area.w, area.h);
+        const SDL_Color bands = SceneBackground();
+        int differ = 0;
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x) {
+                SDL_Color w = bands;
+                if (x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h) {
+                    const size_t i = (static_cast<size_t>(y - area.y) * static_cast<size_t>(area.w) + static_cast<size_t>(x - area.x)) * 4;
+                    w = {want[i], want[i + 1], want[i + 2], 255};
+                }
+                if (Same(PixelOf(surface, x, y), w)) continue;
+                if (differ++ == 0) first = "at " + std::to_string(x) + "," + std::to_string(y);
+            }
+        return differ;
+    }
+    static void ExpectShowsOffscreenPicture(const SDL_Surface* surface, const SDL_Rect& area) {
+        std::string first;
+        EXPECT_EQ(Differences(surface, area, first), 0) << first;
+    }
 
     Camera* camera = nullptr;
     MeshRenderer* quad = nullptr;

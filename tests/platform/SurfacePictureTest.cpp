@@ -68,28 +68,7 @@ protected:
         Screen::SetSize(area.w, area.h);
         return rgba;
     }
-    // How many pixels of the window's surface differ from the offscreen
-    // picture with the bands around it; the first is told.
-    int Differences(std::string& first) const {
-        const std::vector<uint8_t> want = Offscreen();
-        const SDL_Color bands = SceneBackground();
-        int differ = 0;
-        for (int y = 0; y < surface->h; ++y)
-            for (int x = 0; x < surface->w; ++x) {
-                SDL_Color w = bands;
-                if (Inside(area, x, y)) {
-                    const size_t i = (static_cast<size_t>(y - area.y) * static_cast<size_t>(area.w) + static_cast<size_t>(x - area.x)) * 4;
-                    w = {want[i], want[i + 1], want[i + 2], 255};
-                }
-                if (Same(Output(x, y), w)) continue;
-                if (differ++ == 0) first = "at " + std::to_string(x) + "," + std::to_string(y);
-            }
-        return differ;
-    }
-    void ExpectShowsOffscreenPicture() const {
-        std::string first;
-        EXPECT_EQ(Differences(first), 0) << first;
-    }
+    void ExpectShowsOffscreenPicture() const { PictureSceneTest::ExpectShowsOffscreenPicture(surface, area); }
     static bool Inside(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
     static long long Area(const std::vector<SDL_Rect>& rects) {
         long long a = 0;

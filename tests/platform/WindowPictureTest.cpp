@@ -49,32 +49,7 @@ protected:
 
     SDL_Color Output(int x, int y) const { return PixelOf(surface, x, y); }
 
-    // How many pixels of the window differ from the offscreen picture of this
-    // moment (the bands must show the background); the first is told.
-    int Differences(std::string& first) const {
-        std::vector<uint8_t> want;
-        std::string error;
-        EXPECT_TRUE(RenderToPixels(area.w, area.h, want, error)) << error;
-        Screen::SetSize(area.w, area.h);
-        const SDL_Color bands = SceneBackground();
-        int differ = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
-                SDL_Color w = bands;
-                if (inside) {
-                    const size_t i = (static_cast<size_t>(y - area.y) * static_cast<size_t>(area.w) + static_cast<size_t>(x - area.x)) * 4;
-                    w = {want[i], want[i + 1], want[i + 2], 255};
-                }
-                if (Same(Output(x, y), w)) continue;
-                if (differ++ == 0) first = "at " + std::to_string(x) + "," + std::to_string(y);
-            }
-        return differ;
-    }
-    void ExpectShowsOffscreenPicture() const {
-        std::string first;
-        EXPECT_EQ(Differences(first), 0) << first;
-    }
+    void ExpectShowsOffscreenPicture() const { PictureSceneTest::ExpectShowsOffscreenPicture(surface, area); }
     // Paints a corner of the kept picture that no change below reaches.
     void ScribbleOnKeptPicture() const {
         ASSERT_EQ(SDL_SetRenderTarget(renderer, picture->kept()), 0) << SDL_GetError();
