@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSprites.h"
 #include "UiFixture.h"
 #include "platform/headless/offscreen_renderer.h"
 #include "platform/ui/canvas_group.h"
@@ -16,25 +17,6 @@ namespace {
 
 constexpr int kW = 270, kH = 480;  // four canvas units a pixel
 const Color kBackground{0, 1, 0, 1};
-
-SpritePtr Shape(Sprite::Shape shape, float corner = 0.2f) {
-    auto s = std::make_shared<Sprite>();
-    s->shape = shape;
-    s->cornerRadius = corner;
-    return s;
-}
-
-// A patterned picture, so that a copy landing a texel off shows.
-SpritePtr Stripes() {
-    auto s = std::make_shared<Sprite>();
-    s->shape = Sprite::Shape::Image;
-    s->width = s->height = 64;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            s->rgba.insert(s->rgba.end(), {static_cast<uint8_t>(x * 4), static_cast<uint8_t>((x + y) % 2 ? 200 : 40),
-                                           static_cast<uint8_t>(y * 4), 255});
-    return s;
-}
 
 class HiddenDrawingTest : public testing::UiTest {
 protected:
@@ -95,7 +77,7 @@ TEST_F(HiddenDrawingTest, TheBackgroundShowsWhereAFullScreenDrawingIsNotOpaque) 
             view->AddComponent<RectMask2D>();
             parent = view->transform();
         }
-        Backdrop(parent, Shape(c.shape), Color(1, 0, 0, c.alpha));
+        Backdrop(parent, testing::ShapeSprite(c.shape), Color(1, 0, 0, c.alpha));
         Engine::Frame(0.02f);
         OffscreenRenderer r;
         std::vector<uint8_t> px;
@@ -114,7 +96,7 @@ TEST_F(HiddenDrawingTest, TheBackgroundShowsWhereAFullScreenDrawingIsNotOpaque) 
 // then moves aside, turns translucent and comes back shows what a fresh
 // renderer draws, and the opaque one shows nothing of the background.
 TEST_F(HiddenDrawingTest, AKeptPictureUnderACoveringBackdropShowsWhatAFreshRendererDraws) {
-    Image* backdrop = Backdrop(canvas, Shape(Sprite::Shape::Rect), Color(1, 0, 0));
+    Image* backdrop = Backdrop(canvas, testing::ShapeSprite(Sprite::Shape::Rect), Color(1, 0, 0));
     auto* rt = backdrop->GetComponent<RectTransform>();
     OffscreenRenderer kept;
     std::vector<uint8_t> shown, fresh;
@@ -140,10 +122,10 @@ TEST_F(HiddenDrawingTest, AKeptPictureUnderACoveringBackdropShowsWhatAFreshRende
 // itself, the backdrop copied there alone: every frame shows what a fresh
 // renderer draws.
 TEST_F(HiddenDrawingTest, ASmallChangeOverABackdropShowsWhatAFreshRendererDraws) {
-    Backdrop(canvas, Stripes(), Color::white());
+    Backdrop(canvas, testing::StripesSprite(), Color::white());
     GameObject* badge = MakeBox(canvas, "badge", {0, 0}, {90, 90});
     auto* img = badge->GetComponent<Image>();
-    img->sprite = Shape(Sprite::Shape::Circle);
+    img->sprite = testing::ShapeSprite(Sprite::Shape::Circle);
     img->color = Color(0.3f, 0.6f, 1.0f, 0.6f);
     auto* rt = badge->GetComponent<RectTransform>();
     OffscreenRenderer kept;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSprites.h"
 #include "UiFixture.h"
 #include "platform/headless/offscreen_renderer.h"
 #include "platform/ui_text.h"
@@ -15,26 +16,6 @@ namespace lc {
 namespace {
 
 constexpr int kW = 540, kH = 960;  // half the reference screen: canvas units fall between pixels
-
-SpritePtr Shape(Sprite::Shape shape, float corner = 0.2f) {
-    auto s = std::make_shared<Sprite>();
-    s->shape = shape;
-    s->cornerRadius = corner;
-    return s;
-}
-
-// A patterned backdrop, so that whatever a composite got wrong about what lies
-// under its edges shows.
-SpritePtr Stripes() {
-    auto s = std::make_shared<Sprite>();
-    s->shape = Sprite::Shape::Image;
-    s->width = s->height = 64;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            s->rgba.insert(s->rgba.end(), {static_cast<uint8_t>(x * 4), static_cast<uint8_t>((x + y) % 2 ? 200 : 40),
-                                           static_cast<uint8_t>(y * 4), 255});
-    return s;
-}
 
 class UiCompositeTest : public testing::UiTest {
 protected:
@@ -50,10 +31,10 @@ protected:
         slot = GameObject::Create("slot", canvas);
         slot->AddComponent<RectTransform>()->sizeDelta = {400, 440};
         Transform* t = slot->transform();
-        Add(t, "edge", {0, 0}, {400, 440}, Shape(Sprite::Shape::RoundedRect), Color(0.2f, 0.8f, 0.5f));
-        face = Add(t, "face", {0, 0}, {384, 424}, Shape(Sprite::Shape::RoundedRect), Color(0.11f, 0.13f, 0.19f));
-        Add(t, "badge", {-190, 210}, {90, 90}, Shape(Sprite::Shape::Circle), Color(0.3f, 0.6f, 1.0f, 0.6f));
-        Add(t, "star", {60, -120}, {80, 80}, Shape(Sprite::Shape::Star), Color(1.0f, 0.8f, 0.2f, 0.8f));
+        Add(t, "edge", {0, 0}, {400, 440}, testing::ShapeSprite(Sprite::Shape::RoundedRect), Color(0.2f, 0.8f, 0.5f));
+        face = Add(t, "face", {0, 0}, {384, 424}, testing::ShapeSprite(Sprite::Shape::RoundedRect), Color(0.11f, 0.13f, 0.19f));
+        Add(t, "badge", {-190, 210}, {90, 90}, testing::ShapeSprite(Sprite::Shape::Circle), Color(0.3f, 0.6f, 1.0f, 0.6f));
+        Add(t, "star", {60, -120}, {80, 80}, testing::ShapeSprite(Sprite::Shape::Star), Color(1.0f, 0.8f, 0.2f, 0.8f));
         GameObject* label = MakeBox(t, "label", {0, 40}, {300, 120});
         label->GetComponent<Image>()->color = Color::clear();
         caption = label->AddComponent<Text>();
@@ -75,7 +56,7 @@ protected:
 
 TEST_F(UiCompositeTest, AMovingGroupShowsWhatDrawingEachCopyShowsAndChangesInsideShowAtOnce) {
     GameObject* canvas = MakeCanvas();
-    Add(canvas->transform(), "backdrop", {0, 0}, {1080, 1920}, Stripes(), Color::white());
+    Add(canvas->transform(), "backdrop", {0, 0}, {1080, 1920}, testing::StripesSprite(), Color::white());
     MakeSlot(canvas->transform());
     auto* rt = slot->GetComponent<RectTransform>();
     OffscreenRenderer kept;
